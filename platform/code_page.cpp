@@ -1,0 +1,69 @@
+#include "platform/code_page.h"
+
+#include "platform/text.h"
+
+namespace pins {
+namespace {
+
+constexpr std::u16string_view kGlyphs =
+    u" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+    u" !\"#$%&'()*+,-./0123456789:;<=>?"
+    u"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
+    u"`abcdefghijklmnopqrstuvwxyz{|}~⌂"
+    u"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    u"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    u"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    u"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+static_assert(kGlyphs.size() == 256);
+
+constexpr bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+void AppendGlyph(std::string& utf8, char character) {
+  const char16_t code = kGlyphs[static_cast<unsigned char>(character)];
+  if (code < 0x80) {
+    utf8 += static_cast<char>(code);
+    return;
+  }
+  if (code < 0x800) {
+    utf8 += static_cast<char>(0xC0 | code >> 6);
+  } else {
+    utf8 += static_cast<char>(0xE0 | code >> 12);
+    utf8 += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+  }
+  utf8 += static_cast<char>(0x80 | (code & 0x3F));
+}
+
+std::string ToUtf8(std::string_view text, std::string_view kept) {
+  std::string utf8;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.substr(i).starts_with(kLineEnd)) {
+      utf8 += kLineEnd;
+      ++i;
+    } else if (Contains(kept, text[i])) {
+      utf8 += text[i];
+    } else {
+      AppendGlyph(utf8, text[i]);
+    }
+  }
+  return utf8;
+}
+
+std::string FromUtf8(std::string_view utf8) {
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i++]);
+    if (lead < 0x80) {
+      text += static_cast<char>(lead);
+      continue;
+    }
+    char32_t code = lead & 0x1F;
+    while (i < utf8.size() && IsContinuation(utf8[i])) code = code << 6 | (utf8[i++] & 0x3F);
+    const std::size_t index = kGlyphs.find(static_cast<char16_t>(code));
+    text += code > 0xFFFF || index == std::u16string_view::npos ? '?' : static_cast<char>(index);
+  }
+  return text;
+}
+
+}  // namespace pins

@@ -1,0 +1,63 @@
+// The disk.
+//
+// In a path, backslash and slash both separate and a drive letter is ignored. Each name is matched
+// without regard to case, the exact spelling first. Only regular files are read or written, and a
+// read-only file is never changed. Whatever a call has written is on the disk when it returns.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace pins {
+
+// The directory with a closing backslash, unless it already ends in a separator.
+std::string WithSeparator(std::string_view directory);
+
+// directory + name + extension. A name that holds a separator or a drive would lead elsewhere:
+// it gives the empty path, which every call below refuses as `BadName`.
+std::string FilePath(std::string_view directory, std::string_view name, std::string_view extension);
+
+// The path of a help file or table: in the current directory if it is there, else as installed.
+std::string ShippedFile(std::string_view name);
+
+// The full path of the current directory, with backslashes, a closing one too.
+std::string CurrentDirectory();
+
+bool FileExists(std::string_view path);
+
+// The whole file. One far larger than any league's is `BadData`.
+Result<std::string> ReadFile(std::string_view path);
+
+// The `size` bytes from `offset` on; `PastEnd` when the file ends before they do.
+Result<std::string> ReadFilePart(std::string_view path, std::size_t offset, std::size_t size);
+
+// Creates the file or replaces it whole. Whatever goes wrong, it is the old file or the new one.
+Error ReplaceFile(std::string_view path, std::string_view bytes);
+
+// The same, and the file that is replaced becomes the one at `backup_path`, which is as safe.
+Error ReplaceFile(std::string_view path, std::string_view bytes, std::string_view backup_path);
+
+// Writes `record` after the last whole record of its size, over any fragment. A missing file is
+// created. A failure leaves no part of the record behind.
+Error AppendRecord(std::string_view path, std::string_view record);
+
+// Overwrites bytes that the file already has; `PastEnd` when it is too short.
+Error OverwriteFilePart(std::string_view path, std::size_t offset, std::string_view bytes);
+
+Error RemoveFile(std::string_view path);
+
+struct DirectoryEntry {
+  std::string name;  // In upper case for a file; as spelled for a directory.
+  bool is_directory = false;
+  std::size_t size = 0;
+};
+
+// The regular files and the directories in `directory` (empty: the current one), in name order.
+// Names that begin with a dot, links to directories and whatever cannot be read are left out.
+std::vector<DirectoryEntry> ListDirectory(std::string_view directory);
+
+}  // namespace pins

@@ -1,0 +1,118 @@
+#include "platform/painter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/code_page.h"
+
+namespace pins {
+namespace {
+
+// Terminals that know these show everything between them at once.
+constexpr std::string_view kBeginFrame = "\x1b[?2026h";
+constexpr std::string_view kEndFrame = "\x1b[?2026l";
+
+constexpr std::string_view kClear = "\x1b[0m\x1b[?25l\x1b[2J\x1b[H";
+constexpr std::string_view kTooSmall = "Please enlarge this window to 80 x 25.";
+
+// The PC's colours among a terminal's 256, and among its own eight.
+constexpr std::array kNearestOf256 = {16,  19, 34, 37, 124, 127, 130, 248,
+                                      240, 63, 83, 87, 203, 207, 227, 231};
+constexpr std::array kNearestOf8 = {0, 4, 2, 6, 1, 5, 3, 7};
+
+std::string PenSequence(Palette palette, Attribute attribute) {
+  const int foreground = attribute & 0x0F;
+  const int background = attribute >> 4 & 0x07;
+  const bool bright = foreground >= static_cast<int>(Colour::DarkGrey);
+
+  std::string sequence = "\x1b[0";
+  if ((attribute & 0x80) != 0) sequence += ";5";
+  switch (palette) {
+    case Palette::Full:
+      sequence += ";38;5;" + std::to_string(kNearestOf256[foreground]);
+      sequence += ";48;5;" + std::to_string(kNearestOf256[background]);
+      break;
+    case Palette::Sixteen:
+      sequence += ";" + std::to_string((bright ? 90 : 30) + kNearestOf8[foreground % 8]);
+      sequence += ";" + std::to_string(40 + kNearestOf8[background]);
+      break;
+    case Palette::Monochrome:
+      if (foreground > static_cast<int>(Colour::DarkGrey)) sequence += ";1";
+      if (background >= static_cast<int>(Colour::Red)) sequence += ";7";
+      break;
+  }
+  return sequence + "m";
+}
+
+// The row a 24-row window does without: the lowest that is one cell over and over.
+int RowToOmit(const Screen& screen) {
+  for (int row = kScreenRows; row > 0; --row) {
+    const Screen::Row& cells = screen.RowAt(row);
+    const bool has_cursor =
+        screen.cursor.shape != CursorShape::Hidden && screen.cursor.at.row == row;
+    if (!has_cursor && std::ranges::count(cells, cells.front()) == kScreenColumns) return row;
+  }
+  return 2;
+}
+
+}  // namespace
+
+std::string Painter::Paint(const Screen& screen) {
+  if (!std::exchange(cleared_, true)) {
+    bytes_ = kClear;
+    if (!size_.HoldsScreen()) bytes_ += kTooSmall.substr(0, size_.columns);
+  }
+  if (size_.HoldsScreen()) {
+    if (size_.rows < kScreenRows) omitted_row_ = RowToOmit(screen);
+    PaintCells(screen);
+    PaintCursor(screen.cursor);
+  }
+  if (bytes_.empty()) return {};
+  return std::string(kBeginFrame).append(std::exchange(bytes_, {})).append(kEndFrame);
+}
+
+Position Painter::ScreenPosition(Position at) const {
+  return {at.row >= omitted_row_ ? at.row + 1 : at.row, at.column};
+}
+
+void Painter::PaintCells(const Screen& screen) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if (row == omitted_row_) continue;
+    const Screen::Row& wanted = screen.RowAt(row);
+    std::optional<Screen::Row>& shown = rows_[WindowRow(row) - 1];
+    for (int i = 0; i < kScreenColumns; ++i) {
+      if (shown && (*shown)[i] == wanted[i]) continue;
+      MoveTo({WindowRow(row), i + 1});
+      SetPen(wanted[i].attribute);
+      AppendGlyph(bytes_, wanted[i].character);
+      ++position_->column;
+    }
+    shown = wanted;
+  }
+}
+
+void Painter::PaintCursor(Cursor cursor) {
+  if (!Rows(1, kScreenRows).Holds(cursor.at)) cursor.shape = CursorShape::Hidden;
+  if (cursor.shape != CursorShape::Hidden) MoveTo({WindowRow(cursor.at.row), cursor.at.column});
+  if (std::exchange(shape_, cursor.shape) == cursor.shape) return;
+  switch (cursor.shape) {
+    case CursorShape::Hidden: bytes_ += "\x1b[?25l"; break;
+    case CursorShape::Underline: bytes_ += "\x1b[3 q\x1b[?25h"; break;
+    case CursorShape::Block: bytes_ += "\x1b[1 q\x1b[?25h"; break;
+  }
+}
+
+void Painter::MoveTo(Position at) {
+  if (std::exchange(position_, at) == at) return;
+  bytes_ += "\x1b[" + std::to_string(at.row) + ";" + std::to_string(at.column) + "H";
+}
+
+void Painter::SetPen(Attribute attribute) {
+  if (std::exchange(pen_, attribute) != attribute) bytes_ += PenSequence(palette_, attribute);
+}
+
+int Painter::WindowRow(int screen_row) const {
+  return screen_row > omitted_row_ ? screen_row - 1 : screen_row;
+}
+
+}  // namespace pins

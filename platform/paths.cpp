@@ -1,0 +1,72 @@
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+
+#include "platform/text.h"
+
+namespace pins {
+namespace {
+
+bool IsMissing(const std::string& native_path) {
+  struct stat status {};
+  return lstat(native_path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+// The name as `directory` spells it; as given when it holds no such name.
+std::string Spelling(const std::string& directory, std::string_view name) {
+  std::string given(name);
+  if (!IsMissing(directory + given)) return given;
+  for (const std::string& present : NamesIn(DirectoryOf(directory))) {
+    if (EqualIgnoringCase(present, name)) return present;
+  }
+  return given;
+}
+
+}  // namespace
+
+Result<std::string> NativePath(std::string_view path) {
+  if (path.size() >= 2 && IsLetter(path[0]) && path[1] == ':') path.remove_prefix(2);
+  if (path.empty() || Contains(path, '\0')) return Error::BadName;
+
+  std::string native;
+  while (true) {
+    const std::size_t separator = path.find_first_of("/\\");
+    const std::string_view name = path.substr(0, separator);
+    if (!name.empty()) native += Spelling(native, name);
+    if (separator == std::string_view::npos) return native;
+
+    native += '/';
+    if (IsMissing(native)) return Error::NoPath;
+    path.remove_prefix(separator + 1);
+  }
+}
+
+std::string DirectoryOf(const std::string& native_path) {
+  const std::size_t slash = native_path.rfind('/');
+  return slash == std::string::npos ? "./" : native_path.substr(0, slash + 1);
+}
+
+std::vector<std::string> NamesIn(const std::string& native_directory) {
+  std::vector<std::string> names;
+  if (DIR* directory = opendir(native_directory.c_str())) {
+    while (const dirent* entry = readdir(directory)) names.emplace_back(entry->d_name);
+    closedir(directory);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::string ProgramDirectory() {
+  std::array<char, PATH_MAX> program{};
+  const ssize_t size = readlink("/proc/self/exe", program.data(), program.size() - 1);
+  return DirectoryOf(size > 0 ? program.data() : "");
+}
+
+}  // namespace pins

@@ -1,0 +1,52 @@
+// Thin conveniences over the system calls. For platform/ only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace pins {
+
+// Owns a file descriptor; a negative number is none.
+class Descriptor {
+ public:
+  explicit Descriptor(int number = -1) : number_(number) {}
+  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+  ~Descriptor();
+
+  explicit operator bool() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+  // Gets what was written onto the disk, where there is one behind it, and closes.
+  Error SyncAndClose();
+
+ private:
+  int number_;
+};
+
+// `errno` as one of our errors.
+Error SystemError();
+
+// An environment variable; empty when it is not set.
+std::string Environment(const char* name);
+
+Error WriteAll(int descriptor, std::string_view bytes);
+
+// Opens a regular file. Anything else, and a read-only file for writing, is `Denied`.
+Result<Descriptor> OpenRegularFile(const std::string& native_path, int flags);
+
+struct Command {
+  std::vector<std::string> words;     // The program, looked for on PATH, and its arguments.
+  std::vector<std::string> settings;  // NAME=value, put before our own environment.
+  int input = -1;                     // Descriptors to give it in place of the terminal.
+  int output = -1;
+};
+
+// Runs the command, without a shell, to its end: 0 when it succeeded. A program that could not be
+// started gives the negative error number.
+int Run(const Command& command);
+
+}  // namespace pins
