@@ -1,0 +1,73 @@
+#include "league/records/files.h"
+
+#include <algorithm>
+
+namespace pins {
+
+std::string_view StemOf(std::string_view file_name, std::string_view extension) {
+  const int length = Length(file_name) - Length(extension);
+  const bool fits = length >= 1 && length <= kLongestFileName &&
+                    EqualIgnoringCase(file_name.substr(length), extension);
+  return file_name.substr(0, fits ? length : 0);
+}
+
+std::vector<std::string> ListStems(std::string_view directory, std::string_view extension) {
+  std::vector<std::string> stems;
+  for (const DirectoryEntry& entry : ListDirectory(directory)) {
+    const std::string_view stem = StemOf(entry.name, extension);
+    const bool twin = !stems.empty() && stems.back() == stem;
+    if (!entry.is_directory && !stem.empty() && !twin) stems.emplace_back(stem);
+  }
+  return stems;
+}
+
+Result<std::vector<std::string>> ReadLines(std::string_view path) {
+  const Result<std::string> text = ReadFile(path);
+  if (!text) return text.error();
+  return SplitLines(*text);
+}
+
+Result<std::vector<std::string>> ReadItems(std::string_view path) {
+  Result<std::string> text = ReadFile(path);
+  if (!text) return text.error();
+  std::ranges::replace(*text, ',', '\n');
+  std::vector<std::string> items = SplitLines(*text);
+  for (std::string& item : items) item.erase(0, item.find_first_not_of(' '));
+  return items;
+}
+
+Result<Control> ParseControl(const std::vector<std::string>& items) {
+  if (items.size() < 3) return Error::PastEnd;
+  const Count teams = LeadingNumber(items[1]);
+  const Count size = LeadingNumber(items[2]);
+  if (teams < 1 || teams > kMostTeams || size < 1 || size > kLargestTeam) return Error::BadData;
+  return Control{items[0], static_cast<int>(teams), static_cast<int>(size)};
+}
+
+std::string ControlText(const Control& control, std::string (*count_text)(Count)) {
+  return JoinLines({control.title, count_text(control.team_count), count_text(control.team_size)});
+}
+
+Error ReadOptions(std::string_view path, Options& options) {
+  const Result<std::vector<std::string>> lines = ReadLines(path);
+  if (!lines) return lines.error();
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    if (i == lines->size()) return Error::PastEnd;
+    options.Set(static_cast<Option>(i + 1), (*lines)[i]);
+  }
+  return Error::None;
+}
+
+Error WriteOptions(std::string_view path, const Options& options) {
+  return ReplaceFile(path, JoinLines(options.Lines()));
+}
+
+Error AppendWeek(const League& league, const BowlerWeekRecord& week) {
+  return AppendRecord(league.File(BowlerYearlyStatsFile), week.Bytes());
+}
+
+Error AppendWeek(const League& league, const TeamWeekRecord& week) {
+  return AppendRecord(league.File(TeamYearlyStatsFile), week.Bytes());
+}
+
+}  // namespace pins

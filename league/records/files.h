@@ -1,0 +1,101 @@
+// The league's files on disk. Reading never creates a file; a rewrite replaces it whole or not at
+// all.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/records/league.h"
+#include "platform/files.h"
+
+namespace pins {
+
+inline constexpr std::string_view LeagueControlFile = ".CTL";
+inline constexpr std::string_view LeagueConfigFile = ".CFG";
+inline constexpr std::string_view LeagueTeamFile = ".LDA";
+inline constexpr std::string_view TeamBackupFile = ".LOL";
+inline constexpr std::string_view LeagueBowlerFile = ".BDA";
+inline constexpr std::string_view BowlerBackupFile = ".BOL";
+inline constexpr std::string_view BowlerYearlyStatsFile = ".BSD";
+inline constexpr std::string_view TeamYearlyStatsFile = ".TSD";
+
+// The stem of a file name that ends in the extension; empty unless it has 1 to 8 characters.
+std::string_view StemOf(std::string_view file_name, std::string_view extension);
+
+// The stems of the directory's files with this extension, in upper case and name order.
+std::vector<std::string> ListStems(std::string_view directory, std::string_view extension);
+
+// The lines of a text file.
+Result<std::vector<std::string>> ReadLines(std::string_view path);
+
+// The items of a text file, which commas and line ends separate, without leading blanks.
+Result<std::vector<std::string>> ReadItems(std::string_view path);
+
+struct Control {
+  std::string title;
+  int team_count = 0;
+  int team_size = 0;
+};
+
+// The control file from its three items or lines. Counts outside their limits are `BadData`.
+Result<Control> ParseControl(const std::vector<std::string>& items);
+
+// The control file with its counts in the form of `count_text`: `PrintForm`, or bare digits.
+std::string ControlText(const Control& control, std::string (*count_text)(Count));
+
+// Reads the file over `options`. A short file leaves the later ones as they are and is `PastEnd`.
+Error ReadOptions(std::string_view path, Options& options);
+Error WriteOptions(std::string_view path, const Options& options);
+
+// The whole records among these bytes; a torn last one is left out.
+template <typename RecordType>
+std::vector<RecordType> ParseRecords(std::string_view bytes) {
+  std::vector<RecordType> records;
+  records.reserve(bytes.size() / RecordType::kSize);
+  for (; bytes.size() >= RecordType::kSize; bytes.remove_prefix(RecordType::kSize)) {
+    records.emplace_back(bytes);
+  }
+  return records;
+}
+
+template <typename RecordType>
+std::string BytesOf(const std::vector<RecordType>& records) {
+  std::string bytes;
+  bytes.reserve(records.size() * RecordType::kSize);
+  for (const RecordType& record : records) bytes += record.Bytes();
+  return bytes;
+}
+
+// Every whole record of the file, erased ones too, read in one go.
+template <typename RecordType>
+Result<std::vector<RecordType>> ReadRecords(std::string_view path) {
+  const Result<std::string> bytes = ReadFile(path);
+  if (!bytes) return bytes.error();
+  return ParseRecords<RecordType>(*bytes);
+}
+
+// The first `count` records; a file that holds fewer is `PastEnd`.
+template <typename RecordType>
+Result<std::vector<RecordType>> ReadRecords(std::string_view path, int count) {
+  const Result<std::string> bytes = ReadFilePart(path, 0, count * RecordType::kSize);
+  if (!bytes) return bytes.error();
+  return ParseRecords<RecordType>(*bytes);
+}
+
+template <typename RecordType>
+Error WriteRecords(std::string_view path, const std::vector<RecordType>& records) {
+  return ReplaceFile(path, BytesOf(records));
+}
+
+// Writes one record, counted from 0, back in its place.
+template <typename RecordType>
+Error RewriteRecord(std::string_view path, std::size_t index, const RecordType& record) {
+  return OverwriteFilePart(path, index * RecordType::kSize, record.Bytes());
+}
+
+// Adds a record to the league's weekly file of that kind.
+Error AppendWeek(const League& league, const BowlerWeekRecord& week);
+Error AppendWeek(const League& league, const TeamWeekRecord& week);
+
+}  // namespace pins

@@ -1,0 +1,34 @@
+#include "league/records/league.h"
+
+#include "platform/files.h"
+
+namespace pins {
+namespace {
+
+template <typename Records, typename Test>
+std::optional<int> FindFirst(const Records& records, Test test) {
+  const auto found = std::ranges::find_if(records, test);
+  if (found == records.end()) return std::nullopt;
+  return static_cast<int>(found - records.begin());
+}
+
+}  // namespace
+
+std::string League::File(std::string_view extension) const {
+  return FilePath(LeaguePath, LeagueName, extension);
+}
+
+std::optional<int> FindTeam(const League& league, std::string_view name) {
+  return FindFirst(league.TeamTable, [&](const TeamRecord& team) {
+    return EqualIgnoringCase(team.Text(TeamFieldNumber::Name), name);
+  });
+}
+
+std::optional<int> FindBowler(const League& league, std::string_view last, std::string_view first) {
+  return FindFirst(league.BowlerRecords, [&](const BowlerRecord& bowler) {
+    return EqualIgnoringCase(bowler.Text(BowlerFieldNumber::LastName), last) &&
+           EqualIgnoringCase(bowler.Text(BowlerFieldNumber::FirstName), first);
+  });
+}
+
+}  // namespace pins

@@ -1,0 +1,43 @@
+// A league in memory.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/records/options.h"
+#include "league/records/records.h"
+
+namespace pins {
+
+inline constexpr int kMostTeams = 99;
+inline constexpr int kLargestTeam = 9;
+inline constexpr int kMostBowlers = kMostTeams * kLargestTeam;
+inline constexpr int kLongestTitle = 50;
+inline constexpr int kLongestFileName = 8;
+
+struct League {
+  std::string LeaguePath;  // Ends in a separator; empty for the current directory.
+  std::string LeagueName;
+
+  std::string LeagueTitle;
+  int TeamCount = 0;
+  int TeamSize = 0;
+
+  // In the order of their files. The user counts teams and slots from 1, the code from 0.
+  std::vector<TeamRecord> TeamTable;
+  std::vector<BowlerRecord> BowlerRecords;
+  Options ConfigLines;
+
+  int SlotCount() const { return TeamCount * TeamSize; }
+
+  // The path of the league's own file with this extension.
+  std::string File(std::string_view extension) const;
+};
+
+// The first team or slot of this name, in any letter case. The given names are not trimmed.
+std::optional<int> FindTeam(const League& league, std::string_view name);
+std::optional<int> FindBowler(const League& league, std::string_view last, std::string_view first);
+
+}  // namespace pins
