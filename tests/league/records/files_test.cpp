@@ -1,0 +1,75 @@
+#include "league/records/files.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/leagues.h"
+
+namespace pins::test {
+namespace {
+
+TEST(ControlFile, IsReadInEveryFormAndRefusedWithImpossibleCounts) {
+  const std::pair<std::string_view, Error> cases[] = {
+      {"Monday\r\n 12 \r\n 5 \r\n", Error::None},
+      {"  Monday\n12\n5\x1a", Error::None},
+      {"Monday,12, 5", Error::None},
+      {"Monday\r\n12\r\n", Error::PastEnd},
+      {"Monday\n100\n5\n", Error::BadData},
+      {"Monday\n12\n0\n", Error::BadData},
+  };
+  const Scratch scratch;
+  for (const auto& [text, error] : cases) {
+    scratch.Write("A.CTL", text);
+    const Result<Control> control = ParseControl(*ReadItems(scratch.Path("A.CTL")));
+    EXPECT_EQ(control.error(), error) << text;
+    if (control) {
+      EXPECT_EQ(ControlText(*control, PrintForm), "Monday\r\n 12 \r\n 5 \r\n");
+    }
+  }
+}
+
+TEST(ConfigFile, HoldsTheDefaultsLineByLine) {
+  const Scratch scratch;
+  ASSERT_EQ(WriteOptions(scratch.Path("A.CFG"), Options()), Error::None);
+  std::string expected;
+  for (const char c :
+       std::string_view("300|100|3|3|3|2|N|Y|N|Y|N|Y|N|Y|*|2|2|1|1|375|400|T|N|Y|N|N|"
+                        "N|N|N|BOWLER - 69's  |N|3|1|N|1|N|1|2|3|4|5|6|7|8|9|"
+                        "1|2|3|4|5|6|7|8|9||Y|")) {
+    expected += c == '|' ? "\r\n" : std::string(1, c);
+  }
+  EXPECT_EQ(scratch.Read("A.CFG"), expected);
+
+  Options read;
+  EXPECT_EQ(ReadOptions(scratch.Path("A.CFG"), read), Error::None);
+  EXPECT_EQ(read.Lines(), Options().Lines());
+}
+
+TEST(ConfigFile, ThatIsShortSetsItsLinesAndFails) {
+  const Scratch scratch;
+  scratch.Write("A.CFG", "450\n");
+  Options options;
+  EXPECT_EQ(ReadOptions(scratch.Path("A.CFG"), options), Error::PastEnd);
+  EXPECT_EQ(options.Text(Option::MaximumStringScore), "450");
+  EXPECT_EQ(options.Text(Option::MaximumHighNoMark), "100");
+}
+
+TEST(WeeklyFile, HasOnlyWholeRecordsEachRewrittenInItsPlace) {
+  const Scratch scratch;
+  const TeamWeekRecord first = TeamWeek({"01-05-2026", "Owls"});
+  const TeamWeekRecord second = TeamWeek({"01-12-2026", "$wls"});
+  scratch.Write("A.TSD", BytesOf<TeamWeekRecord>({first, first}) + std::string(46, 'x'));
+  EXPECT_EQ(RewriteRecord(scratch.Path("A.TSD"), 1, second), Error::None);
+  EXPECT_EQ(*ReadRecords<TeamWeekRecord>(scratch.Path("A.TSD")), (std::vector{first, second}));
+}
+
+TEST(Stems, AreListedOnlyWhereAProgramCanOpenThem) {
+  const Scratch scratch;
+  for (const char* name :
+       {"tues.ctl", "TUES.CTL", "MON.CTL.BAK", "WEDNESDAY.CTL", "D.CTL/x", "THURSDAY.CTL"}) {
+    scratch.Write(name, "");
+  }
+  EXPECT_THAT(ListStems(scratch.Path(), ".CTL"), testing::ElementsAre("THURSDAY", "TUES"));
+}
+
+}  // namespace
+}  // namespace pins::test

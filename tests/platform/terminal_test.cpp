@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "tests/support/session.h"
+
+namespace pins::test {
+namespace {
+
+using testing::HasSubstr;
+
+class Terminal : public testing::Test {
+ protected:
+  Session& Start(Setting setting = {}) {
+    return session.emplace(scratch, PROBE, std::vector<std::string>{}, setting).Expect("log:");
+  }
+
+  void ExpectPutBack() {
+    EXPECT_FALSE(session->terminal().OnFullScreen());
+    EXPECT_FALSE(session->terminal().ReportsMouse());
+    EXPECT_TRUE(session->terminal().CursorAt());
+    EXPECT_TRUE(session->LineRestored());
+  }
+
+  Scratch scratch;
+  std::optional<Session> session;
+};
+
+TEST_F(Terminal, ShowsEveryByteAsItsGlyphInItsColoursClippedToTheGrid) {
+  Start().ExpectAt({1, 1}, "Probe ←•╔").ExpectAt({1, 78}, "edg").ExpectAt({2, 1}, "░░");
+  session->ExpectColours({1, 1}, 0x1E).ExpectColours({1, 80}, 0x70).ExpectCursor({24, 7});
+}
+
+TEST_F(Terminal, WithoutColoursShowsLightBackgroundsInReverse) {
+  Start({.environment = {{"TERM", "vt100"}}});
+  EXPECT_TRUE(session->terminal().ReversedAt({1, 78}));
+  EXPECT_FALSE(session->terminal().ReversedAt({1, 1}));
+  EXPECT_FALSE(session->terminal().ReportsMouse());
+}
+
+TEST_F(Terminal, OfTwentyFourRowsLeavesOutABackgroundRowAndCursorAndClicksFollow) {
+  Start({.rows = 24}).ExpectAt({24, 1}, "row 24").Type("f");
+  session->ExpectAt({24, 1}, "footer").ExpectAt({23, 1}, "row 24").ExpectCursor({23, 7});
+  session->Click({24, 2}).Click({3, 9}).Expect("click25,2 click3,9.");
+}
+
+TEST_F(Terminal, TooSmallAsksForMoreAndRepaintsWhenItHasGrown) {
+  Start().Type("1").Expect("log: 49.").Resize(20, 60).Expect("80 x 25").ExpectGone("Probe");
+  session->Resize(30, 100).Expect("log: 49.").ExpectAt({24, 1}, "row 24");
+}
+
+TEST_F(Terminal, ControlKeysAndALoneEscAreKeys) {
+  Start().Send("\x03\x1a\x13\x1b\x1b").Expect("log: 3 26 19 27 27.");
+}
+
+TEST_F(Terminal, IsPutBackHoweverTheProgramEnds) {
+  Start().Type("q").ExpectExit(0).Expect("Goodbye");
+  ExpectPutBack();
+  Start().Signal(SIGTERM).ExpectExit(128 + SIGTERM);
+  ExpectPutBack();
+  Start().Type("a").ExpectExit(128 + SIGABRT);
+  ExpectPutBack();
+}
+
+TEST_F(Terminal, GoingAwayEndsTheProgram) {
+  Start().HangUp().ExpectThat("the end", [&] { return session->Ended(); });
+}
+
+TEST_F(Terminal, IsNeeded) {
+  Session shell(scratch, "/bin/sh", {"-c", PROBE " </dev/null"});
+  shell.ExpectExit(1).Expect("Probe needs a terminal");
+}
+
+TEST_F(Terminal, KeepsASheetInTheScrollbackUntilTheNextDrawing) {
+  Start().Type("s").Expect("raw ←[2J end");
+  EXPECT_THAT(session->terminal().Scrollback(), HasSubstr("line 1\nline 2\n"));
+  EXPECT_FALSE(session->terminal().ReportsMouse());
+  session->Type(" ").Expect("log: error0.");
+  EXPECT_TRUE(session->terminal().ReportsMouse());
+}
+
+TEST_F(Terminal, AChildGetsItsWordsAndKeysAndItsExitCodeIsNoError) {
+  Start().Type("c").Expect("log: spawn2.");
+  scratch.WriteScript("child", R"(printf '%s|' "$@" "$PINTALLY_KEYS" >got; exit 3)");
+  session->Type("c").Expect("spawn2 spawn0.");
+  EXPECT_EQ(scratch.Read("got"), "a b|$c|k|");
+}
+
+TEST_F(Terminal, KeysLeftByAParentArriveOnce) {
+  scratch.WriteScript("shell", R"(echo "[$PINTALLY_KEYS]" >got)");
+  Start({.environment = {{"PINTALLY_KEYS", "1i"}, {"COMSPEC", scratch.Path("shell")}}});
+  session->Expect("log: 49 back.");
+  EXPECT_EQ(scratch.Read("got"), "[]\n");
+}
+
+TEST_F(Terminal, TheParentOutlivesACtrlCTypedAtTheChild) {
+  scratch.WriteScript("shell", "echo waiting; read line");
+  Start({.environment = {{"COMSPEC", ""}, {"SHELL", scratch.Path("shell")}}});
+  session->Type("i").Expect("waiting");
+  ExpectPutBack();
+  session->Send("\x03").Expect("log: back.").Type("1").Expect("back 49.");
+}
+
+TEST_F(Terminal, APrinterPathGetsTheBytesUnchanged) {
+  Start().Type("pp").Expect("error0 error0.");
+  EXPECT_EQ(scratch.Read("printer"), "\xC9\xCD\xBB\r\n\f\xC9\xCD\xBB\r\n\f");
+  Start({.environment = {{"PINTALLY_PRINTER", "/dev/full"}}}).Type("p").Expect("error61.");
+  Start({.environment = {{"PINTALLY_PRINTER", "no/such"}}}).Type("p").Expect("error68.");
+}
+
+TEST_F(Terminal, CupsGetsOneJobInUtf8AndItsRefusalsAreErrors) {
+  scratch.WriteScript("lpstat", "echo no system default destination");
+  scratch.WriteScript("lp", "/bin/cat >job; echo request id is 1");
+  Start({.environment = {{"PINTALLY_PRINTER", ""}, {"PATH", scratch.Path()}}});
+  session->Type("p").Expect("log: error68.");
+
+  scratch.WriteScript("lpstat", "echo system default destination: lanes");
+  session->Type("p").Expect("error68 error0.").ExpectGone("request id");
+  EXPECT_EQ(scratch.Read("job"), "╔═╗\r\n\f");
+
+  scratch.WriteScript("lp", "exit 1");
+  session->Type("p").Expect("error0 error57.");
+}
+
+}  // namespace
+}  // namespace pins::test
