@@ -25,10 +25,13 @@ Screen& Display();
 class [[nodiscard]] SavedScreen {
  public:
   SavedScreen() = default;
-  ~SavedScreen() { Display() = screen_; }
+  ~SavedScreen() { Restore(); }
 
   SavedScreen(const SavedScreen&) = delete;
   SavedScreen& operator=(const SavedScreen&) = delete;
+
+  // Puts them back now as well.
+  void Restore() const { Display() = screen_; }
 
  private:
   Screen screen_ = Display();

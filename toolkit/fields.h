@@ -1,0 +1,37 @@
+// Text and date fields on the display. A refused key sounds the tone.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/keys.h"
+#include "toolkit/editing.h"
+
+namespace pins {
+
+struct TextField {
+  Position at;
+  Attribute colour = 0;
+  FieldRules rules;
+  bool mouse = true;
+};
+
+struct FieldAnswer {
+  std::string text;
+  Event last_key;  // What ended the edit.
+
+  bool Escaped() const { return last_key.key == Key::Escape; }
+};
+
+// A click on the text moves the cursor. A left click elsewhere ends the edit as `Key::LeftClick`,
+// and a right click there is Esc, which gives the initial text back.
+FieldAnswer EditField(const TextField& field, std::string_view initial = "");
+
+// Asks for "mm-dd-yyyy", after dropping the keys typed ahead. The last key is Enter or Esc, for
+// which the left and the right button stand too, or F1, which asks for the calendar.
+FieldAnswer EditDate(Position at, Attribute colour, std::string_view initial = "");
+
+// A left click as Enter and a right click as Esc; any other event's own key.
+Key ClickAsKey(const Event& event);
+
+}  // namespace pins
