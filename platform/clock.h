@@ -13,6 +13,7 @@ struct DateTime {
   int second = 0;
 };
 
+// All zeros when the machine's clock is set to something that is no date.
 DateTime Now();
 
 }  // namespace pins

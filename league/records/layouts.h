@@ -119,6 +119,13 @@ constexpr Field FieldAt(int index) {
 }
 
 template <typename Field>
+constexpr std::array<Field, kFieldCount<Field>> AllFields() {
+  std::array<Field, kFieldCount<Field>> fields{};
+  for (int i = 0; i < kFieldCount<Field>; ++i) fields[i] = FieldAt<Field>(i);
+  return fields;
+}
+
+template <typename Field>
 constexpr int WidthOf(Field field) {
   return Layout<Field>::kWidths[IndexOf(field)];
 }
