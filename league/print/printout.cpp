@@ -1,0 +1,63 @@
+#include "league/print/printout.h"
+
+#include "league/kit/errors.h"
+#include "league/kit/hot_keys.h"
+#include "league/kit/messages.h"
+
+namespace pins {
+namespace {
+
+// How many lines go to the printer or a file between two looks at the keyboard.
+constexpr int kLinesPerLook = 64;
+
+OpenedOutput OpenOutput(const Destination& destination) {
+  if (destination.device == OutputDevice::Printer) return OpenPrinter();
+  if (destination.device == OutputDevice::Disk) return OpenFileOutput(destination.path);
+  Display().Clear();
+  return OpenScreenOutput();
+}
+
+}  // namespace
+
+std::unique_ptr<Printout> Printout::Open(State& state, const Destination& destination,
+                                         std::string_view module) {
+  OpenedOutput output = OpenOutput(destination);
+  if (StatsErrorTrap(state, output.error(), module, ErrorMode::Show)) return nullptr;
+  return std::make_unique<Printout>(state, destination.device, std::move(*output), module);
+}
+
+Printout::Printout(State& state, OutputDevice device, std::unique_ptr<Output> output,
+                   std::string_view module)
+    : state_(state),
+      on_screen_(device == OutputDevice::Screen),
+      output_(std::move(output)),
+      module_(module),
+      sheet_(*output_, [this] { AfterLine(); }),
+      clock_(state.screen.clock_running, state.screen.clock_running && !on_screen_),
+      hot_keys_(state.screen.hot_keys, on_screen_ ? HotKeys{.pause = state.screen.hot_keys.pause}
+                                                  : state.screen.hot_keys) {}
+
+void Printout::Announce(std::string_view message) {
+  if (!on_screen_) ShowMessageBox(state_, message);
+}
+
+bool Printout::Finish(int column, std::string_view completion_text) {
+  if (on_screen_) {
+    sheet_.EndLine();
+    sheet_.WriteSheetItem(column, completion_text);
+    output_->Flush();
+    WaitForEnter(state_);
+    sheet_.EndLine();
+  }
+  Refresh();  // The printer may take its time.
+  return !StatsErrorTrap(state_, output_->Close(), module_, ErrorMode::Show);
+}
+
+void Printout::AfterLine() {
+  if (on_screen_) output_->Flush();
+  if (!on_screen_ && lines_++ % kLinesPerLook != 0) return;
+  RefreshWhileBusy();
+  ServePauseKey(state_);
+}
+
+}  // namespace pins
