@@ -1,0 +1,99 @@
+#include "stats/main_menu.h"
+
+#include "league/kit/drawing.h"
+#include "league/kit/errors.h"
+#include "league/kit/league_files.h"
+#include "league/kit/messages.h"
+#include "league/kit/start_up.h"
+#include "stats/exit_menu.h"
+#include "stats/series_entry.h"
+#include "stats/setup.h"
+
+namespace pins::stats {
+namespace {
+
+enum class MainRow {
+  Options,
+  Scores,
+  EditBowler,
+  AddBowler,
+  DeleteBowler,
+  UserField,
+  TeamPoints,
+  EditTeam,
+  Print,
+  Exit,
+};
+
+std::vector<std::string> MainMenuLines(const State& state) {
+  return {state.LeagueLoaded ? " 1) Options/Defaults" : " 1)     SETUP       ",
+          " 2) BOWLER - Scores ",
+          " 3) BOWLER - Edit   ",
+          " 4) BOWLER - Add    ",
+          " 5) BOWLER - Delete ",
+          " 6) " + state.league.ConfigLines.Text(Option::UserFieldTitle) + " ",
+          " 7) TEAM   - Points ",
+          " 8) TEAM   - Edit   ",
+          " 9) Print Options   ",
+          " 0)     EXIT        "};
+}
+
+struct Choice {
+  std::string line;
+  void (*action)(State&);
+};
+
+void RunSubMenu(State& state, std::string_view title, Topic topic,
+                const std::vector<Choice>& choices) {
+  std::vector<std::string> lines;
+  lines.reserve(choices.size());
+  for (const Choice& choice : choices) lines.push_back(choice.line);
+
+  ClearWorkArea();
+  const Menu menu = DrawMenuBox(state, title, lines);
+  ShowKeyHelp(state);
+  state.screen.HelpTopic = topic;
+  const Selection selection = MenuSelect(state, menu);
+  if (!selection.EscapeStatus) choices[selection.SelectedRow].action(state);
+}
+
+void ScoreInputMenu(State& state) {
+  RunSubMenu(state, "  SCORE INPUT MODE  ", Topic::ScoreInputMode,
+             {{" 1) by Seach Panel  ", EnterScoresBySearchPanel}});
+}
+
+// A league without a control file is a new one, and stays unloaded.
+void LoadLeague(State& state) {
+  const Error error = LoadControl(state);
+  if (error == Error::NotFound) return;
+  if (Failed(error)) EndWithError(state, "CONTROL ERROR! Press 'Enter'");
+  LoadLeagueData(state);
+}
+
+// The main menu with only its first row to choose.
+void OfferSetup(State& state) {
+  Menu menu = DrawMainMenu(state, MainMenuLines(state));
+  menu.ScreenLines.resize(1);
+  ShowMessageBox(state, "New League. Select 'SETUP' to begin.", Tone::Error);
+  if (MenuSelect(state, menu).EscapeStatus) ExitProgram(state);
+  LeagueSetup(state);
+}
+
+}  // namespace
+
+void StatsMainMenu(State& state) {
+  LoadLeague(state);
+  while (!state.LeagueLoaded) OfferSetup(state);
+
+  while (true) {
+    switch (static_cast<MainRow>(SelectFromMainMenu(state, MainMenuLines(state)))) {
+      case MainRow::Scores: ScoreInputMenu(state); break;
+      case MainRow::Exit:
+        if (StatsExitMenu(state) == AfterExitMenu::Restart) return;
+        break;
+      default: EndWithError(state, "MAIN MENU ERROR! Press 'Enter'");
+    }
+  }
+}
+
+}  // namespace pins::stats

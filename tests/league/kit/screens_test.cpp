@@ -1,0 +1,102 @@
+// The kit's screens, as Pintally shows them.
+#include "league/kit/drawing.h"
+#include "tests/support/pintally.h"
+
+namespace pins::test {
+namespace {
+
+using Kit = PintallyTest;
+
+TEST(Clock, HasTwelveHours) {
+  EXPECT_EQ(ClockText({2026, 12, 21, 1, 21, 7}), "Dec 21/26   09:07pm");
+  EXPECT_EQ(ClockText({2005, 1, 5, 3, 0, 30}), "Jan 05/05   12:30am");
+  EXPECT_EQ(ClockText({2005, 1, 5, 3, 12, 5}), "Jan 05/05   12:05pm");
+}
+
+TEST_F(Kit, DrawsTheMainMenuInBothSchemes) {
+  Open()
+      .ExpectAt({1, 1}, "League: TEST                 Pintally Version 3.2")
+      .ExpectAt({3, 28}, "░╔════════════════════╗░")
+      .ExpectAt({11, 29}, "║ 6) BOWLER - 69's   ║")
+      .ExpectAt({24, 2}, "░ F1 - Display Help")
+      .ExpectColours({1, 30}, 0x74)
+      .ExpectColours({6, 30}, 0x4F)
+      .ExpectColours({7, 30}, 0x17);
+  Open({"/F:TEST", "/M"}).ExpectColours({6, 30}, 0x70).ExpectColours({7, 30}, 0x07);
+}
+
+TEST_F(Kit, AMenuTakesDigitsOnlyFromItsFirstRowAndClicksOnlyOnItsLines) {
+  Open().Type("-+0{Down}").ExpectColours({8, 30}, 0x4F).ExpectColours({6, 30}, 0x17);
+  session->Click({16, 35}).Click({15, 29}).Type("{Up}").ExpectColours({7, 30}, 0x4F);
+  session->Click({15, 49}).Expect("EXIT MENU").RightClick().Expect("MAIN MENU").ExpectBells(0);
+}
+
+TEST_F(Kit, AFieldRefusesForeignKeysWithAToneAndExtraOnesWithout) {
+  Start({}).ExpectAt({23, 22}, "  ║ League Name or 'Enter':         ║  ").ExpectCursor({23, 50});
+  session->Type("ab.{Left}cdefghij").ExpectAt({23, 50}, "ABCDEFGH║").ExpectBells(2);
+  session->Type("{Backspace}").ExpectAt({23, 50}, "ABCDEFG ║").ExpectCursor({23, 57});
+  session->Type("{Esc}").ExpectExit(0).Expect("Pintally Version 3.2");
+}
+
+TEST_F(Kit, AHotKeyLeavesTheAnswerInProgressAsItWas) {
+  Open().Type("211").Answer("Enter Search String", "Sm").ExpectCursor({6, 43});
+  const std::string before = session->terminal().Text().substr(80);
+  session->Type("{F1}").Answer("╡HELP11.TXT╞", "{F2}{Esc}");
+  session->Type("{F3}").ExpectAt({10, 37}, "║ 2  Owls").Type("{Esc}");
+  session->Type("{F4}").ExpectAt({15, 22}, "Males      2             Free      0");
+  session->ExpectAt({17, 22}, "Free       1").Type("{Esc}").ExpectCursor({6, 43});
+  EXPECT_EQ(session->terminal().Text().substr(80), before);
+  session->Type("i{Enter}").ExpectAt({7, 41}, "John");
+}
+
+TEST_F(Kit, HelpInTheCurrentDirectoryComesFirstAndIsShownEighteenLinesAtATime) {
+  scratch.Write("help1.txt", Repeat("again\r\n", 18) + "last");
+  Open().Type("{F1}").ExpectAt({21, 2}, "║again").Type("{Enter}").ExpectAt({4, 2}, "║last ");
+  session->Type("{Enter}").Expect("MAIN MENU");
+}
+
+TEST_F(Kit, TheNameListPagesThroughEverySlot) {
+  league = MakeLeague({Team({"A"}), Team({"B"}), Team({"C"})}, 7, {Bowler({"Lee", "Ann"})});
+  league.ConfigLines.Set(Option::PrintLastNameFirst, "N");
+  Open().Type("{F2}").ExpectAt({9, 38}, " 1   Ann Lee").ExpectAt({19, 38}, "PgDn/↓");
+  session->Type("{End}{PgDn}").ExpectAt({9, 38}, " 21  ~").ExpectGone("PgDn");
+  session->ExpectAt({19, 68}, "PgUp/↑").Type("{Up}").ExpectAt({18, 38}, " 20  ~");
+}
+
+TEST_F(Kit, ThePickerOffersTheFirstTenLeagues) {
+  Start({}).Answer("League Name or", "{Enter}").Answer("NO FILES FOUND!", "{Enter}");
+  session->Expect("'Enter' to Start");
+  for (const char name : std::string_view("abcdefghiz"))
+    scratch.Write(name + std::string(".ctl"), "");
+  WriteLeague(scratch, league);
+  session->Type("{Enter}{Enter}").ExpectAt({15, 32}, "║ 0) TEST     ║").ExpectAt({16, 32}, "╚");
+  session->Type("0").Expect("Options/Defaults").Expect("League: TEST");
+}
+
+TEST_F(Kit, ALeagueThatCannotBeLoadedEndsTheProgramAndIsLeftAlone) {
+  const struct {
+    std::string file;
+    std::optional<std::string> bytes;
+    std::string message;
+  } cases[] = {
+      {"TEST.CTL", "Title\r\n0\r\n4\r\n", "CONTROL ERROR! Press 'Enter'"},
+      {"TEST.LDA", std::nullopt, "TEAM DATA ERROR! Press 'Enter'"},
+      {"TEST.BDA", std::string(4 * 128 - 1, ' '), "BOWLER DATA ERROR! Press 'Enter'"},
+      {"TEST.CFG", "300\r\n", "INVALID CONFIG DATA! - Press 'Enter'"},
+  };
+  for (const auto& [file, bytes, message] : cases) {
+    WriteLeague(scratch, league);
+    bytes ? scratch.Write(file, *bytes) : scratch.Remove(file);
+    const auto before = scratch.Snapshot();
+    Start().Answer(message, "{Enter}").ExpectExit(1);
+    EXPECT_EQ(scratch.Snapshot(), before);
+  }
+  Start({"3", "/F:TEST"}).Answer("MAX. # BOWLERS: 3  Press 'Enter'", "{Enter}").ExpectExit(1);
+  Start({"/F:../TEST"}).Answer("CONTROL ERROR!", "{Enter}").ExpectExit(1);
+
+  scratch.Remove("TEST.CFG");
+  Start().Expect("Options/Defaults");
+}
+
+}  // namespace
+}  // namespace pins::test
