@@ -65,6 +65,12 @@ std::string FollowLinks(const std::string& native_path) {
   return realpath(native_path.c_str(), target.data()) ? target.data() : native_path;
 }
 
+std::string FullDirectory(const std::string& native_path) {
+  std::string directory = FollowLinks(native_path);
+  std::ranges::replace(directory, '/', '\\');
+  return WithSeparator(directory);
+}
+
 // The next contents of a file, written beside it under a hidden name until `Commit`.
 class Draft {
  public:
@@ -147,10 +153,21 @@ std::string ShippedFile(std::string_view name) {
   return ProgramDirectory().append("../share/pintally/").append(name);
 }
 
-std::string CurrentDirectory() {
-  std::string directory = FollowLinks(".");
-  std::ranges::replace(directory, '/', '\\');
-  return WithSeparator(directory);
+std::string CurrentDirectory() { return FullDirectory("."); }
+
+std::string RelativeDirectory(std::string_view directory) {
+  const Result<std::string> native = NativePath(directory);
+  if (!native) return std::string(directory);
+  const std::string target = FullDirectory(*native);
+
+  std::string way_up;
+  std::string shared = CurrentDirectory();
+  for (; !target.starts_with(shared); way_up += "..\\") {
+    shared.pop_back();
+    shared.erase(shared.rfind('\\') + 1);
+  }
+  const std::string way = way_up + target.substr(shared.size());
+  return way.empty() ? ".\\" : way;
 }
 
 bool FileExists(std::string_view path) {

@@ -27,6 +27,9 @@ std::string ShippedFile(std::string_view name);
 // The full path of the current directory, with backslashes, a closing one too.
 std::string CurrentDirectory();
 
+// The way from the current directory to this one, in the same form. It is never empty.
+std::string RelativeDirectory(std::string_view directory);
+
 bool FileExists(std::string_view path);
 
 // The whole file. One far larger than any league's is `BadData`.

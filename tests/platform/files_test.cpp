@@ -103,5 +103,15 @@ TEST_F(Files, AreListedInNameOrderWithoutHiddenNamesOrLinkedDirectories) {
   EXPECT_THAT(names, ElementsAre("A.CTL", "B.CTL", "Club"));
 }
 
+TEST_F(Files, ADirectoryIsNamedByTheWayToIt) {
+  for (const char* name : {"Club/Tues/x", "Clubs/x"}) scratch.Write(name, "");
+  const fs::path before = fs::current_path();
+  fs::current_path(Path("Club"));
+  EXPECT_EQ(RelativeDirectory(Path("Club/")), ".\\");
+  EXPECT_EQ(RelativeDirectory(Path("club\\TUES\\")), "Tues\\");
+  EXPECT_EQ(RelativeDirectory(Path("Clubs/")), "..\\Clubs\\");
+  fs::current_path(before);
+}
+
 }  // namespace
 }  // namespace pins::test

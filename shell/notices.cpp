@@ -1,0 +1,42 @@
+#include "shell/notices.h"
+
+#include "league/records/numbers.h"
+#include "platform/terminal.h"
+#include "shell/search.h"
+#include "toolkit/boxes.h"
+#include "toolkit/dialogs.h"
+
+namespace pins::shell {
+namespace {
+
+void DrawNotice(std::string_view text) {
+  constexpr Attribute kColour = On(Colour::Yellow, Colour::Red);
+  const int column = CentredColumn(Length(text));
+  DrawBox({{{9, column - 2}, {13, column + Length(text) + 1}}, kColour});
+  WriteAt({11, column}, text, kColour);
+}
+
+LeftOut SearchUnderNotice(const std::string& directory, LeagueCatalog& catalog) {
+  const SavedScreen covered;
+  DrawNotice("Searching for league data ... Please Wait");
+  Refresh();
+  return SearchLeagueTree(directory, catalog);
+}
+
+}  // namespace
+
+void ShellWaitAnyKey() { WaitAnyKey(On(Colour::Yellow, Colour::Blue)); }
+
+void ShowNotice(std::string_view text) {
+  const SavedScreen covered;
+  DrawNotice(text);
+  ShellWaitAnyKey();
+}
+
+void FindLeagues(const std::string& directory, LeagueCatalog& catalog) {
+  const LeftOut left_out = SearchUnderNotice(directory, catalog);
+  if (left_out.list_full) ShowNotice("The list is full: some leagues were left out.");
+  if (left_out.path_too_long) ShowNotice("A path is too long: some leagues were left out.");
+}
+
+}  // namespace pins::shell
