@@ -49,8 +49,13 @@ Result<std::string> ReadAt(const Descriptor& file, std::size_t offset, std::size
 }
 
 Error WriteAt(const Descriptor& file, std::size_t offset, std::string_view bytes) {
-  if (lseek(file.number(), static_cast<off_t>(offset), SEEK_SET) < 0) return SystemError();
-  return WriteAll(file.number(), bytes);
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t count =
+        pwrite(file.number(), &bytes[done], bytes.size() - done, static_cast<off_t>(offset + done));
+    if (count < 0) return SystemError();
+    done += count;
+  }
+  return Error::None;
 }
 
 // Makes a new or renamed entry last. Not every file system can, so a failure is none of ours.
@@ -92,7 +97,7 @@ class Draft {
       std::ignore = fchown(file->number(), status.st_uid, status.st_gid);
       fchmod(file->number(), status.st_mode & ACCESSPERMS);
     }
-    if (const Error error = WriteAll(file->number(), bytes); Failed(error)) return error;
+    if (const Error error = WriteAt(*file, 0, bytes); Failed(error)) return error;
     return file->SyncAndClose();
   }
 

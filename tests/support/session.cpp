@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 
 #include "platform/text.h"
 
@@ -68,6 +69,8 @@ winsize WindowOf(int rows, int columns) {
 [[noreturn]] void Become(const Scratch& scratch, std::vector<std::string> words, Setting setting) {
   setting.environment.insert({{"TERM", "xterm-256color"},
                               {"COLORTERM", ""},
+                              {"ASAN_OPTIONS", "exitcode=99"},
+                              {"UBSAN_OPTIONS", "exitcode=99"},
                               {"COMSPEC", "/bin/true"},
                               {"PINTALLY_PRINTER", scratch.Path("printer")}});
   for (const auto& [name, value] : setting.environment) setenv(name.c_str(), value.c_str(), 1);
@@ -192,6 +195,12 @@ Session& Session::ExpectBells(int count, Here here) {
       std::to_string(count) + " tones", [&] { return emulator_.Bells() == count; }, here);
 }
 
+Session& Session::Settle(Here here) {
+  const auto asleep = [&] { return !KeysPending() && Status("State").starts_with('S'); };
+  return ExpectThat(
+      "a rest", [&] { return (Ended() || asleep()) && !Pump(0); }, here);
+}
+
 Session& Session::ExpectExit(int code, Here here) {
   ExpectThat(
       "exit code " + std::to_string(code), [&] { return Ended() && exit_code_ == code; }, here);
@@ -212,7 +221,7 @@ Session& Session::ExpectThat(std::string_view what, const std::function<bool()>&
           << (exit_code_ ? emulator_.Scrollback() : "") << emulator_.Text();
     }
     const bool ended = Ended();
-    hopeless = (!Pump(5) && ended) || std::chrono::steady_clock::now() > deadline;
+    hopeless = (!Pump(1) && ended) || std::chrono::steady_clock::now() > deadline;
   }
   return *this;
 }
@@ -223,6 +232,22 @@ bool Session::Ended() {
     exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   return exit_code_.has_value();
+}
+
+std::string Session::Status(std::string_view name) const {
+  std::ifstream status("/proc/" + std::to_string(child_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with(std::string(name) + ":\t")) continue;
+    return std::string(TrimLeft(line.substr(name.size() + 2)));
+  }
+  return {};
+}
+
+bool Session::KeysPending() const {
+  pollfd far_end{.fd = open(ptsname(line_), O_RDONLY | O_NOCTTY), .events = POLLIN};
+  const bool pending = poll(&far_end, 1, 0) > 0;
+  close(far_end.fd);
+  return pending;
 }
 
 bool Session::LineRestored() const {

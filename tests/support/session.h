@@ -66,6 +66,8 @@ class Session {
   Session& ExpectBells(int count, Here here = Here::current());
   Session& ExpectThat(std::string_view what, const std::function<bool()>& condition,
                       Here here = Here::current());
+  // Waits until the program has taken every key and sleeps, or has ended.
+  Session& Settle(Here here = Here::current());
   // Waits for the end. A signal gives 128 and its number.
   Session& ExpectExit(int code, Here here = Here::current());
 
@@ -77,10 +79,14 @@ class Session {
   const Emulator& terminal() const { return emulator_; }
   pid_t pid() const { return child_; }
   bool Ended();
+  std::optional<int> exit_code() const { return exit_code_; }
+  // A line of the kernel's account of the running program, such as "VmHWM", without its name.
+  std::string Status(std::string_view name) const;
   // Whether the line settings are the ones the program found.
   bool LineRestored() const;
 
  private:
+  bool KeysPending() const;
   Session& Press(int button, Position at);
   // Takes in what the program has sent, waiting a little for it. False when there was nothing.
   bool Pump(int milliseconds);
