@@ -49,11 +49,7 @@ void RunSubMenu(State& state, std::string_view title, Topic topic,
   lines.reserve(choices.size());
   for (const Choice& choice : choices) lines.push_back(choice.line);
 
-  ClearWorkArea();
-  const Menu menu = DrawMenuBox(state, title, lines);
-  ShowKeyHelp(state);
-  state.screen.HelpTopic = topic;
-  const Selection selection = MenuSelect(state, menu);
+  const Selection selection = SelectFromSubMenu(state, title, topic, std::move(lines));
   if (!selection.EscapeStatus) choices[selection.SelectedRow].action(state);
 }
 

@@ -76,4 +76,13 @@ Selection MenuSelect(State& state, const Menu& menu, int start_row,
   }
 }
 
+Selection SelectFromSubMenu(State& state, std::string_view title, Topic topic,
+                            std::vector<std::string> lines) {
+  ClearWorkArea();
+  const Menu menu = DrawMenuBox(state, title, std::move(lines));
+  ShowKeyHelp(state);
+  state.screen.HelpTopic = topic;
+  return MenuSelect(state, menu);
+}
+
 }  // namespace pins

@@ -40,4 +40,8 @@ using MenuKeyHandler = std::function<void(Key key, int row)>;
 Selection MenuSelect(State& state, const Menu& menu, int start_row = 0,
                      const MenuKeyHandler& other_key = {});
 
+// Runs a menu alone in the work area, with the key help below it.
+Selection SelectFromSubMenu(State& state, std::string_view title, Topic topic,
+                            std::vector<std::string> lines);
+
 }  // namespace pins

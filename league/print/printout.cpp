@@ -49,6 +49,10 @@ bool Printout::Finish(int column, std::string_view completion_text) {
     WaitForEnter(state_);
     sheet_.EndLine();
   }
+  return Close();
+}
+
+bool Printout::Close() {
   Refresh();  // The printer may take its time.
   return !StatsErrorTrap(state_, output_->Close(), module_, ErrorMode::Show);
 }

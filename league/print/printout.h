@@ -32,6 +32,8 @@ class Printout {
   // Closes the destination and returns whether everything arrived. On the screen, the completion
   // text follows an empty line, at this column, and waits for Enter.
   [[nodiscard]] bool Finish(int column, std::string_view completion_text);
+  // The same without the completion text, for a run that breaks off.
+  [[nodiscard]] bool Close();
 
  private:
   void AfterLine();

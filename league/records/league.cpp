@@ -31,4 +31,10 @@ std::optional<int> FindBowler(const League& league, std::string_view last, std::
   });
 }
 
+std::optional<FullName> SplitName(std::string_view typed) {
+  const std::size_t blank = typed.find(' ');
+  if (blank == std::string_view::npos) return std::nullopt;
+  return FullName{typed.substr(0, blank), typed.substr(blank + 1)};
+}
+
 }  // namespace pins

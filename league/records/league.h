@@ -40,4 +40,12 @@ struct League {
 std::optional<int> FindTeam(const League& league, std::string_view name);
 std::optional<int> FindBowler(const League& league, std::string_view last, std::string_view first);
 
+struct FullName {
+  std::string_view first;
+  std::string_view last;
+};
+
+// Splits a typed "First Last" at its first blank; nothing when it has none.
+std::optional<FullName> SplitName(std::string_view typed);
+
 }  // namespace pins
