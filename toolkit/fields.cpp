@@ -79,4 +79,11 @@ Key ClickAsKey(const Event& event) {
   return event.key == Key::LeftClick ? Key::Enter : Key::Escape;
 }
 
+Key KeyOf(const Event& event, std::span<const HotSpot> spots) {
+  for (const auto& [area, key] : spots) {
+    if (event.key == Key::LeftClick && area.Holds(event.pointer)) return key;
+  }
+  return event.key;
+}
+
 }  // namespace pins

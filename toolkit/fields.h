@@ -1,6 +1,7 @@
 // Text and date fields on the display. A refused key sounds the tone.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,14 @@ FieldAnswer EditDate(Position at, Attribute colour, std::string_view initial = "
 
 // A left click as Enter and a right click as Esc; any other event's own key.
 Key ClickAsKey(const Event& event);
+
+// A part of the screen, such as a word of the key line, in which a left click stands for a key.
+struct HotSpot {
+  Area area;
+  Key key;
+};
+
+// The key of the spot that the event clicks; any other event's own key.
+Key KeyOf(const Event& event, std::span<const HotSpot> spots);
 
 }  // namespace pins

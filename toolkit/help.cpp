@@ -17,12 +17,7 @@ namespace {
 
 constexpr std::string_view kHelpPageFile = "$$$help$$$.pdt";
 
-struct KeyLineButton {
-  Area area;
-  Key key;
-};
-
-constexpr std::array<KeyLineButton, 3> kKeyLineButtons = {{
+constexpr std::array<HotSpot, 3> kKeyLine = {{
     {{{25, 1}, {25, 26}}, Key::PageDown},
     {{{25, 30}, {25, 57}}, Key::PageUp},
     {{{25, 61}, {25, 79}}, Key::Escape},
@@ -76,12 +71,9 @@ void DrawPagingKeys(const Help& help, int index, int count) {
 
 Key ReadPagingKey() {
   while (true) {
-    const Event event = ReadEvent();
-    if (event.key == Key::RightClick) return Key::Escape;
-    for (const auto& [area, key] : kKeyLineButtons) {
-      if (event.key == key || (event.key == Key::LeftClick && area.Holds(event.pointer)))
-        return key;
-    }
+    const Key key = KeyOf(ReadEvent(), kKeyLine);
+    if (key == Key::RightClick) return Key::Escape;
+    if (key == Key::PageDown || key == Key::PageUp || key == Key::Escape) return key;
   }
 }
 
