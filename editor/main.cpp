@@ -1,0 +1,55 @@
+// Pinsmith, the league editor.
+#include "editor/colours.h"
+#include "editor/editor.h"
+#include "editor/endings.h"
+#include "editor/main_menu.h"
+#include "editor/selection.h"
+#include "league/records/files.h"
+#include "platform/memory.h"
+#include "toolkit/switches.h"
+
+namespace pins::editor {
+namespace {
+
+void CheckMemory() {
+  constexpr Count kLeastMemory = 153600;
+  const Count free = FreeMemory();
+  if (free < kLeastMemory) FatalError("Not enough memory, need 240+k", free);
+}
+
+// "/S" asks for a wait that a terminal has no need of.
+Editor ParseCommandLine(const std::vector<Switch>& switches) {
+  Editor editor{.ColourScreen = TerminalHasColours()};
+  std::string name;
+  for (const auto& [letter, value] : switches) {
+    if (letter == 'M') editor.ColourScreen = false;
+    if (letter == 'P') editor.EditorLeaguePath = WithSeparator(value);
+    if (letter == 'F') name = value;
+  }
+  editor.LeagueGiven = !name.empty();
+  if (editor.LeagueGiven) {
+    editor.LeagueBase = editor.EditorLeaguePath + name;
+    if (!FileExists(editor.File(LeagueControlFile))) ExitWithoutLeague(editor.LeagueBase);
+  }
+  return editor;
+}
+
+[[noreturn]] void EditorMain(const std::vector<Switch>& switches) {
+  OpenTerminal("Pinsmith");
+  CheckMemory();
+  Editor editor = ParseCommandLine(switches);
+  WriteAt({1, 1}, "Loading Pinsmith ... Please Wait", kPlain);
+  Refresh();
+  editor.help = OpenHelp(kRedOnGrey, "pinsmith.hlp");
+  ShowTitleScreen(editor);
+  while (true) {
+    if (!editor.LeagueGiven) StartLeagueSelection(editor);
+    EditorMainMenu(editor);
+    editor.LeagueGiven = false;
+  }
+}
+
+}  // namespace
+}  // namespace pins::editor
+
+int main(int argc, char** argv) { pins::editor::EditorMain(pins::ReadSwitches(argc, argv)); }

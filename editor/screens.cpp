@@ -1,0 +1,100 @@
+#include "editor/screens.h"
+
+#include <algorithm>
+
+#include "editor/totals/entries.h"
+#include "platform/child.h"
+#include "platform/code_page.h"
+#include "platform/input.h"
+#include "platform/memory.h"
+#include "toolkit/dates.h"
+#include "toolkit/dialogs.h"
+
+namespace pins::editor {
+
+void DrawTitleLine() {
+  ClearRow(1, kBlackOnCyan);
+  WriteAt({1, 3}, std::string(kProgramNotice) + "  │"_pc, kBlackOnCyan);
+  WriteAt({1, 52}, DateString(Now(), DateForm::Long), kBlackOnCyan);
+}
+
+void ClearKeyLine(const Editor& editor) { ClearRow(25, editor.InScheme(kRedOnGrey, kPlain)); }
+
+void ShowEditorClock() { WriteAt({1, 70}, TimeString(Now()).erase(5, 3), kBlackOnCyan); }
+
+ProcessingBox::ProcessingBox(const Editor& editor, std::string_view title)
+    : colour_(editor.InScheme(kRedOnGrey, kPlain)) {
+  DrawBox({{{7, 29}, {17, 51}}, colour_, FrameStyle::Double, title});
+  WriteAt({11, 35}, "Processing.", colour_);
+  WriteAt({12, 35}, "Please Wait", colour_);
+  AdvanceProgress();
+  Refresh();
+}
+
+void ProcessingBox::AdvanceProgress() {
+  counter_ = (counter_ + 1) % (kBarLength + 1);
+  WriteAt({14, 35}, "╟"_pc + LeftAligned(Repeat("─"_pc, counter_), kBarLength), colour_);
+  RefreshWhileBusy();
+}
+
+void DrawNotice(const Notice& notice, std::string_view text) {
+  const int row = notice.text_row;
+  DrawBox({{{row - 1, notice.left}, {row + 1, notice.right}}, notice.colour, notice.frame});
+  WriteAt({row, notice.text_column}, text, notice.colour);
+}
+
+void ShowNotice(const Notice& notice, std::string_view text) {
+  const SavedScreen covered;
+  DrawNotice(notice, text);
+  ReadEvent();
+  FlushKeyboard();
+}
+
+void ShowNoticeWithPrompt(const Notice& notice, std::string_view text) {
+  const SavedScreen covered;
+  DrawNotice(notice, text);
+  WaitAnyKey(kReversed);
+}
+
+void ShowMissingFile(std::string_view text, int text_column) {
+  // Of a path too long for the screen, the end says most.
+  const int room = kScreenColumns - text_column + 1;
+  text.remove_prefix(std::max(Length(text) - room, 0));
+  ShowNotice({21, 59, text_column, kYellowOnRed}, text);
+}
+
+void ShowDiskError() {
+  ShowNoticeWithPrompt({16, 65, 20, kWhiteOnRed}, "!!  Disk Error  --  ENTER to Continue  !!");
+}
+
+void ShowPrinterError() {
+  ShowNoticeWithPrompt({16, 65, 19, kWhiteOnRed}, "!!  Printer Error  --  ENTER to Continue  !!");
+}
+
+bool Confirm(std::string_view question, QuestionColours colours) {
+  const SavedScreen covered;
+  return AskYesNo(question, colours.box, colours.button);
+}
+
+bool Confirm(const Editor& editor, std::string_view question, QuestionColours colours) {
+  return Confirm(question, editor.InScheme(colours, kMonochromeQuestion));
+}
+
+void ShowFreeMemory(int top_row, int figure_column) {
+  constexpr int kDigits = 7;
+  const SavedScreen covered;
+  DrawBox(
+      {{{top_row, 25}, {top_row + 4, 55}}, kReversed, FrameStyle::Single, "Memory Information"});
+  WriteAt({top_row + 3, 27}, "Memory Available:", kReversed);
+  WriteAt({top_row + 3, figure_column},
+          RightAligned(IntegerText(std::min(FreeMemory(), Nines(kDigits))), kDigits), kReversed);
+  ReadEvent();
+}
+
+void RunCommandPrompt() {
+  const SavedScreen covered;
+  ClearOrdinary();
+  RunCommandInterpreter();
+}
+
+}  // namespace pins::editor
