@@ -1,0 +1,41 @@
+#include "season/name_prompts.h"
+
+#include "league/kit/messages.h"
+#include "league/kit/name_list.h"
+
+namespace pins::season {
+
+const BowlerRecord* AskBowler(State& state) {
+  constexpr int kWidth =
+      WidthOf(BowlerFieldNumber::FirstName) + 1 + WidthOf(BowlerFieldNumber::LastName);
+  while (true) {
+    const Answer answer = Ask(state, "Bowler Name:", kWidth, InputMode::Name);
+    if (answer.EscapeStatus) return nullptr;
+    if (answer.InputText.empty()) continue;
+
+    const std::optional<FullName> name = SplitName(answer.InputText);
+    if (!name) {
+      Acknowledge(state, "NEED FIRST/LAST NAME - Press 'Enter'", Tone::Error);
+      continue;
+    }
+    const std::optional<int> slot = FindBowler(state.league, name->last, name->first);
+    if (slot) return &state.league.BowlerRecords[*slot];
+    ShowNameList(state, NameList::Bowlers);
+  }
+}
+
+const TeamRecord* AskTeam(State& state, NoTeam no_team) {
+  while (true) {
+    const Answer answer =
+        Ask(state, "Team Name:", WidthOf(TeamFieldNumber::Name), InputMode::TeamName);
+    if (answer.EscapeStatus) return nullptr;
+    if (answer.InputText.empty()) continue;
+    if (answer.InputText == kNoValue && no_team == NoTeam::Refused) continue;
+
+    const std::optional<int> team = FindTeam(state.league, answer.InputText);
+    if (team) return &state.league.TeamTable[*team];
+    ShowNameList(state, NameList::Teams);
+  }
+}
+
+}  // namespace pins::season
