@@ -77,8 +77,7 @@ void RecapSheets::PrintLine(SheetWriter& sheet, const BowlerWeekRecord& week) co
     WriteAverage(sheet, 60, week.Number(SeriesPins), week.Number(StringsCounted));
   }
   sheet.WriteSheetItem(67, "###.###", static_cast<float>(AverageOf(bowler)));
-  WriteCount(sheet, 76, "###",
-             IsAbsence(week) || slots.empty() ? 0 : PinsOverAverage(bowler, week));
+  WriteCount(sheet, 76, "###", IsAbsence(week) ? 0 : PinsOverAverage(bowler, week));
   sheet.EndLine();
 }
 

@@ -15,7 +15,7 @@ class PintallyTest : public testing::Test {
  protected:
   // Starts the program on whatever the scratch directory holds, and passes its start prompt.
   Session& Start(const std::vector<std::string>& arguments = {"/F:TEST"}, Setting setting = {}) {
-    return session.emplace(scratch, "pintally", arguments, setting)
+    return session.emplace(scratch, program, arguments, setting)
         .Answer("Press F1 for Help, 'Enter' to Start", "{Enter}");
   }
 
@@ -33,6 +33,7 @@ class PintallyTest : public testing::Test {
     return ParseRecords<RecordType>(scratch.Read(league.File(extension)));
   }
 
+  std::string program = "pintally";  // Pinlore starts in the same way.
   League league = MakeLeague(
       {Team({"Eagles", "1", "+5", "10", "6", "400", "1100", "9000"}), Team({"Owls", "1", "+0"})}, 2,
       {Bowler({"Lee", "Ann", "F", "1", "Eagles", "N", "30", "4695", "156.5", "520", "200", "60"}),

@@ -42,7 +42,7 @@ std::vector<Match> MatchesOfWeek(int teams, int week) {
   }
 
   // Four teams cannot all move within one round, so each round starts one lane pair further on.
-  std::ranges::rotate(matches, matches.begin() + round % std::ssize(matches));
+  std::rotate(matches.begin(), matches.begin() + round % std::ssize(matches), matches.end());
   return matches;
 }
 
