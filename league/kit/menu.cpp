@@ -23,10 +23,10 @@ bool IsHighlighted(const State& state, const Menu& menu, int row) {
 std::optional<int> PickedRow(const Menu& menu, int row, const Event& event) {
   if (event.key == Key::LeftClick) {
     const int picked = event.pointer.row - menu.first_line.row;
-    const int offset = event.pointer.column - menu.first_line.column;
-    const bool on_line = picked >= 0 && picked < RowCount(menu) && offset >= 0 &&
-                         offset < Length(menu.ScreenLines[picked]);
-    if (on_line) return picked;
+    if (picked < 0 || picked >= RowCount(menu)) return std::nullopt;
+    const Position start = PlaceOf(menu, picked);
+    const Area text = {start, {start.row, start.column + Length(menu.ScreenLines[picked]) - 1}};
+    if (menu.pointer_limits.value_or(text).Holds(event.pointer)) return picked;
   } else if (IsDigit(event.Character()) && menu.digits_allowed && row == 0) {
     const int picked = event.Character() == '0' ? 9 : event.Character() - '1';
     if (picked < RowCount(menu)) return picked;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ struct Menu {
   Position first_line;
   std::vector<std::string> ScreenLines;
   bool digits_allowed = true;  // A digit picks its line, but only while the bar is on the first.
+  std::optional<Area> pointer_limits;  // Where a click counts, if not just on the lines' text.
 };
 
 struct Selection {

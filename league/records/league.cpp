@@ -25,16 +25,24 @@ std::optional<int> FindTeam(const League& league, std::string_view name) {
 }
 
 std::optional<int> FindBowler(const League& league, std::string_view last, std::string_view first) {
-  return FindFirst(league.BowlerRecords, [&](const BowlerRecord& bowler) {
-    return EqualIgnoringCase(bowler.Text(BowlerFieldNumber::LastName), last) &&
-           EqualIgnoringCase(bowler.Text(BowlerFieldNumber::FirstName), first);
-  });
+  const FullName name = {first, last};
+  return FindFirst(league.BowlerRecords,
+                   [&](const BowlerRecord& bowler) { return HasName(bowler, name); });
 }
 
 std::optional<FullName> SplitName(std::string_view typed) {
   const std::size_t blank = typed.find(' ');
   if (blank == std::string_view::npos) return std::nullopt;
   return FullName{typed.substr(0, blank), typed.substr(blank + 1)};
+}
+
+bool HasName(const BowlerRecord& bowler, const FullName& name) {
+  return EqualIgnoringCase(bowler.Text(BowlerFieldNumber::LastName), name.last) &&
+         EqualIgnoringCase(bowler.Text(BowlerFieldNumber::FirstName), name.first);
+}
+
+bool PlaysFor(const BowlerRecord& bowler, const TeamRecord& team) {
+  return EqualIgnoringCase(bowler.Text(BowlerFieldNumber::Team), team.Text(TeamFieldNumber::Name));
 }
 
 }  // namespace pins

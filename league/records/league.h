@@ -48,4 +48,12 @@ struct FullName {
 // Splits a typed "First Last" at its first blank; nothing when it has none.
 std::optional<FullName> SplitName(std::string_view typed);
 
+// The room that a "First Last" needs.
+inline constexpr int kFullNameWidth =
+    WidthOf(BowlerFieldNumber::FirstName) + 1 + WidthOf(BowlerFieldNumber::LastName);
+
+// Both ignore letter case.
+bool HasName(const BowlerRecord& bowler, const FullName& name);
+bool PlaysFor(const BowlerRecord& bowler, const TeamRecord& team);
+
 }  // namespace pins

@@ -46,6 +46,15 @@ BowlerOrder SortBowlerIndex(const League& league, BowlerFieldNumber key) {
   return SortIndex(league.BowlerRecords, figure, std::greater());
 }
 
+BowlerOrder BowlingOrder(const League& league) {
+  if (!league.ConfigLines.IsYes(Option::SortTeamByAverage)) {
+    return SortBowlerIndex(league, BowlerFieldNumber::LastName);
+  }
+  BowlerOrder order = SortBowlerIndex(league, BowlerFieldNumber::Average);
+  std::ranges::reverse(order);
+  return order;
+}
+
 TeamOrder SortTeamIndex(const League& league, TeamFieldNumber key) {
   const auto figures = [&](const TeamRecord& team) {
     return std::pair(team.Number(key), team.Number(TeamFieldNumber::Pinfall));

@@ -19,6 +19,9 @@ using TeamOrder = std::vector<int>;
 // gives slot order.
 BowlerOrder SortBowlerIndex(const League& league, BowlerFieldNumber key);
 
+// The order of a captain sheet: from the lowest average upwards or, as the options say, by slot.
+BowlerOrder BowlingOrder(const League& league);
+
 // By the key downwards, and equal keys by total pinfall.
 TeamOrder SortTeamIndex(const League& league, TeamFieldNumber key);
 
