@@ -5,9 +5,15 @@
 #include "league/kit/league_files.h"
 #include "league/kit/messages.h"
 #include "league/kit/start_up.h"
+#include "stats/bowler_maintenance.h"
 #include "stats/exit_menu.h"
+#include "stats/match_entry.h"
+#include "stats/options_editor.h"
 #include "stats/series_entry.h"
 #include "stats/setup.h"
+#include "stats/team_maintenance.h"
+#include "stats/team_points.h"
+#include "stats/user_field.h"
 
 namespace pins::stats {
 namespace {
@@ -55,7 +61,8 @@ void RunSubMenu(State& state, std::string_view title, Topic topic,
 
 void ScoreInputMenu(State& state) {
   RunSubMenu(state, "  SCORE INPUT MODE  ", Topic::ScoreInputMode,
-             {{" 1) by Seach Panel  ", EnterScoresBySearchPanel}});
+             {{" 1) by Seach Panel  ", EnterScoresBySearchPanel},
+              {" 2) by Captain Sheet", EnterScoresByCaptainSheet}});
 }
 
 // A league without a control file is a new one, and stays unloaded.
@@ -83,7 +90,14 @@ void StatsMainMenu(State& state) {
 
   while (true) {
     switch (static_cast<MainRow>(SelectFromMainMenu(state, MainMenuLines(state)))) {
+      case MainRow::Options: EditDefaults(state); break;
       case MainRow::Scores: ScoreInputMenu(state); break;
+      case MainRow::EditBowler: EditBowlerData(state); break;
+      case MainRow::AddBowler: AddBowler(state); break;
+      case MainRow::DeleteBowler: DeleteBowler(state); break;
+      case MainRow::UserField: UpdateUserField(state); break;
+      case MainRow::TeamPoints: EnterTeamPoints(state); break;
+      case MainRow::EditTeam: EditTeamData(state); break;
       case MainRow::Exit:
         if (StatsExitMenu(state) == AfterExitMenu::Restart) return;
         break;

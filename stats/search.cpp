@@ -40,6 +40,12 @@ WalkEnd WalkMatches(State& state, const Search& search,
   return end;
 }
 
+Walk OfferMatch(State& state, std::string_view question, const std::function<Walk()>& act) {
+  const Answer answer = Confirm(state, question, Tone::Error);
+  if (answer.EscapeStatus) return Walk::Stop;
+  return answer.IsYes() ? act() : Walk::GoOn;
+}
+
 void ShowEndOfSearch(State& state, const Search& search, WalkEnd end) {
   if (end != WalkEnd::NoMatch) {
     Acknowledge(state, "NO MORE MATCHES! Press 'Enter'");
@@ -56,6 +62,22 @@ bool ShowNamesToChooseFrom(State& state, const Search& search) {
     case BowlerFieldNumber::FirstName: ShowNameList(state, NameList::Bowlers); return true;
     case BowlerFieldNumber::Team: ShowNameList(state, NameList::Teams); return true;
     default: return false;
+  }
+}
+
+void MaintenanceSearch(State& state, const Maintenance& task,
+                       const std::function<Walk(BowlerRecord&)>& visit) {
+  ShowTitleBar(state, task.title, WorkArea::Keep);
+  while (const std::optional<Search> search = SelectSearchField(state)) {
+    const bool for_empty_slots =
+        search->SearchField == BowlerFieldNumber::LastName && search->SearchText == kNoValue;
+    if (search->SearchText.empty() || (for_empty_slots && !task.finds_empty_slots)) return;
+
+    state.screen.HelpTopic = task.topic;
+    const WalkEnd end = WalkMatches(state, *search, visit);
+    if (end == WalkEnd::Stopped) return;
+    ShowEndOfSearch(state, *search, end);
+    if (end != WalkEnd::NoMatch || !ShowNamesToChooseFrom(state, *search)) return;
   }
 }
 

@@ -83,9 +83,8 @@ Walk EnterSeriesScores(State& state, BowlerRecord& bowler) {
 }
 
 Walk OfferScores(State& state, BowlerRecord& bowler) {
-  const Answer answer = Confirm(state, "MATCHED! Enter Scores? (Y/N):", Tone::Error);
-  if (answer.EscapeStatus) return Walk::Stop;
-  return answer.IsYes() ? EnterSeriesScores(state, bowler) : Walk::GoOn;
+  return OfferMatch(
+      state, "MATCHED! Enter Scores? (Y/N):", [&] { return EnterSeriesScores(state, bowler); });
 }
 
 // An empty team walks the whole league; any other empty text, like "~", means that the user is

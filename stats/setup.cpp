@@ -4,9 +4,9 @@
 #include "league/kit/league_files.h"
 #include "league/kit/messages.h"
 #include "league/kit/start_up.h"
-#include "league/records/sorting.h"
 #include "stats/bowler_form.h"
 #include "stats/info_boxes.h"
+#include "stats/resort.h"
 #include "stats/scoring/team_fields.h"
 
 namespace pins::stats {
@@ -134,14 +134,12 @@ void EnterInitialBowlers(State& state) {
 }
 
 Error SortAndSaveTeams(State& state) {
-  ShowMessageBox(state, "Sorting Team Database...");
-  SortTeamsByName(state.league);
+  ResortTeams(state);
   return SaveTeamData(state);
 }
 
 Error SortAndSaveBowlers(State& state) {
-  ShowMessageBox(state, "Sorting Bowler Database...");
-  SortBowlersByName(state.league);
+  ResortBowlers(state);
   return SaveBowlerData(state);
 }
 

@@ -19,6 +19,10 @@ bool HasCode(std::string_view entry) {
          entry.ends_with(kBowledOutCode) || entry.ends_with(kNoTeamCode);
 }
 
+bool IsTooHigh(std::string_view entry, const Options& options) {
+  return LeadingDecimal(entry) > LeadingDecimal(options.Text(Option::MaximumStringScore));
+}
+
 }  // namespace
 
 Count EntryValue(std::string_view entry) { return RoundToWhole(LeadingDecimal(entry)); }
@@ -65,12 +69,19 @@ bool IsPossible(std::string_view entry, const Options& options) {
 
 std::optional<std::string> NormaliseEntry(std::string_view typed, const BowlerRecord& bowler,
                                           const Options& options) {
-  if (LeadingDecimal(typed) > LeadingDecimal(options.Text(Option::MaximumStringScore))) return {};
+  if (IsTooHigh(typed, options)) return {};
 
   std::string entry = ExpandEntry(typed, bowler, options);
   if (HasCode(LowerCase(entry))) entry = LowerCase(entry);
   const bool well_formed = entry.size() <= 3 || HasCode(entry);
   if (!well_formed || !IsPossible(entry, options)) return {};
+  return entry;
+}
+
+std::optional<std::string> NormaliseGame(std::string_view typed, const BowlerRecord& bowler,
+                                         const Options& options) {
+  std::string entry = ExpandEntry(LowerCase(typed), bowler, options);
+  if (IsTooHigh(entry, options) || !IsPossible(entry, options)) return {};
   return entry;
 }
 

@@ -44,4 +44,9 @@ bool IsPossible(std::string_view entry, const Options& options);
 std::optional<std::string> NormaliseEntry(std::string_view typed, const BowlerRecord& bowler,
                                           const Options& options);
 
+// The same for a captain sheet, which takes a text of any form and holds even an average to the
+// league's maximum.
+std::optional<std::string> NormaliseGame(std::string_view typed, const BowlerRecord& bowler,
+                                         const Options& options);
+
 }  // namespace pins::stats

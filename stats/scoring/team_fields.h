@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "league/records/league.h"
+
 namespace pins::stats {
 
 // False for a name that would make all the team's weekly records look erased.
@@ -12,5 +14,9 @@ bool IsUsableTeamName(std::string_view name);
 
 // The handicap as it is stored, with its sign; nothing when it is outside -99 to +99.
 std::optional<std::string> HandicapText(std::string_view typed);
+
+// Stores the answer, or returns false when it is refused. A renamed team takes its bowlers along.
+[[nodiscard]] bool EditTeamField(League& league, TeamRecord& team, TeamFieldNumber field,
+                                 std::string_view typed);
 
 }  // namespace pins::stats

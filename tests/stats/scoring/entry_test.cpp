@@ -29,6 +29,15 @@ TEST(Entry, IsNormalisedOrRefused) {
   }
 }
 
+TEST(Entry, OnACaptainSheetMayHaveAnyFormButNeverPassesTheMaximum) {
+  const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+      {"0123", "0123"}, {"150B", "150b"},     {"BO", "bo"},  {"/", "0bo"},
+      {"-5", kRefused}, {"101HNM", kRefused}, {"", kRefused}};
+  for (const auto& [typed, entry] : cases) {
+    EXPECT_EQ(NormaliseGame(typed, WithAverage("301"), Options()), entry) << typed;
+  }
+}
+
 TEST(Entry, FollowsTheLeaguesOptions) {
   Options options;
   options.Set(Option::MaximumStringScore, "450");
