@@ -6,10 +6,8 @@
 namespace pins::season {
 
 const BowlerRecord* AskBowler(State& state) {
-  constexpr int kWidth =
-      WidthOf(BowlerFieldNumber::FirstName) + 1 + WidthOf(BowlerFieldNumber::LastName);
   while (true) {
-    const Answer answer = Ask(state, "Bowler Name:", kWidth, InputMode::Name);
+    const Answer answer = Ask(state, "Bowler Name:", kFullNameWidth, InputMode::Name);
     if (answer.EscapeStatus) return nullptr;
     if (answer.InputText.empty()) continue;
 
