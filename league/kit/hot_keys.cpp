@@ -82,6 +82,11 @@ Key WaitForEnterOrEscape(State& state) {
   }
 }
 
+bool EscapeWasPressed(State& state) {
+  const std::optional<Event> event = PollEvent();
+  return event && !Serve(state, event->key) && event->key == Key::Escape;
+}
+
 void ServePauseKey(State& state) {
   if (state.screen.hot_keys.pause && PollKeyAmong(std::array{Key::F9})) PauseKey(state);
 }

@@ -17,6 +17,9 @@ void WaitForEnter(State& state);
 // Returns which of the two it was.
 Key WaitForEnterOrEscape(State& state);
 
+// Takes one key or click, if one is waiting, and tells whether it was Esc.
+bool EscapeWasPressed(State& state);
+
 // For long work: stands still until F10 if the pause key is on and has been pressed.
 void ServePauseKey(State& state);
 

@@ -6,15 +6,9 @@
 #include <string_view>
 
 #include "league/kit/state.h"
+#include "league/print/destination.h"
 
 namespace pins {
-
-enum class OutputDevice { Printer = 1, Disk = 2, Screen = 3 };
-
-struct Destination {
-  OutputDevice device;
-  std::string path;  // Of the sheet file, for the disk.
-};
 
 // Nothing after Esc.
 std::optional<OutputDevice> OutputDeviceMenu(State& state);

@@ -7,8 +7,8 @@
 namespace pins {
 namespace {
 
-// How many lines go to the printer or a file between two looks at the keyboard.
-constexpr int kLinesPerLook = 64;
+// How many lines go out between two looks at the keyboard: less than a screenful.
+constexpr int kLinesPerLook = 16;
 
 OpenedOutput OpenOutput(const Destination& destination) {
   if (destination.device == OutputDevice::Printer) return OpenPrinter();
@@ -30,6 +30,7 @@ Printout::Printout(State& state, OutputDevice device, std::unique_ptr<Output> ou
                    std::string_view module)
     : state_(state),
       on_screen_(device == OutputDevice::Screen),
+      on_printer_(device == OutputDevice::Printer),
       output_(std::move(output)),
       module_(module),
       sheet_(*output_, [this] { AfterLine(); }),
@@ -57,9 +58,11 @@ bool Printout::Close() {
   return !StatsErrorTrap(state_, output_->Close(), module_, ErrorMode::Show);
 }
 
+// The lines so far are passed on first, so that a pause holds back only what is still to come.
 void Printout::AfterLine() {
-  if (on_screen_) output_->Flush();
-  if (!on_screen_ && lines_++ % kLinesPerLook != 0) return;
+  if (lines_++ % kLinesPerLook != 0) return;
+  if (on_printer_) Refresh();  // It may keep us waiting.
+  output_->Flush();
   RefreshWhileBusy();
   ServePauseKey(state_);
 }

@@ -40,6 +40,7 @@ class Printout {
 
   State& state_;
   bool on_screen_;
+  bool on_printer_;
   std::unique_ptr<Output> output_;
   std::string_view module_;
   SheetWriter sheet_;
