@@ -5,7 +5,9 @@
 #include "league/kit/league_files.h"
 #include "league/kit/messages.h"
 #include "league/kit/start_up.h"
+#include "stats/average_sheets.h"
 #include "stats/bowler_maintenance.h"
+#include "stats/captain_sheets.h"
 #include "stats/exit_menu.h"
 #include "stats/match_entry.h"
 #include "stats/options_editor.h"
@@ -65,6 +67,12 @@ void ScoreInputMenu(State& state) {
               {" 2) by Captain Sheet", EnterScoresByCaptainSheet}});
 }
 
+void SelectSheetMenu(State& state) {
+  RunSubMenu(
+      state, " SELECT SHEET MENU  ", Topic::SelectSheetMenu,
+      {{" 1) Average Sheets  ", PrintAverageSheets}, {" 2) Captain Sheets  ", MakeCaptainSheets}});
+}
+
 // A league without a control file is a new one, and stays unloaded.
 void LoadLeague(State& state) {
   const Error error = LoadControl(state);
@@ -98,6 +106,7 @@ void StatsMainMenu(State& state) {
       case MainRow::UserField: UpdateUserField(state); break;
       case MainRow::TeamPoints: EnterTeamPoints(state); break;
       case MainRow::EditTeam: EditTeamData(state); break;
+      case MainRow::Print: SelectSheetMenu(state); break;
       case MainRow::Exit:
         if (StatsExitMenu(state) == AfterExitMenu::Restart) return;
         break;

@@ -6,15 +6,13 @@
 #include "league/kit/league_files.h"
 #include "league/kit/menu.h"
 #include "league/kit/messages.h"
-#include "platform/code_page.h"
-#include "stats/scoring/option_fields.h"
+#include "stats/option_box.h"
 
 namespace pins::stats {
 namespace {
 
 constexpr std::string_view kOptionsTitle = "Options/Defaults";
 constexpr std::string_view kNamesTitle = "Defaults Editor";
-constexpr Position kPageCorner = {3, 24};
 
 struct PageTexts {
   std::string_view menu_line;
@@ -35,96 +33,32 @@ constexpr auto kPages = std::to_array<PageTexts>({
     {" 9) Team Div. Names   ", kNamesTitle, "         TEAM DIVISION NAMES        "},
 });
 
-struct Question {
-  int width;
-  InputMode mode;
-  std::string_view valid_keys;
-};
-
-Question QuestionFor(OptionKind kind) {
+std::string_view ValidKeys(OptionKind kind) {
   using enum OptionKind;
   switch (kind) {
-    case YesNo: return {1, InputMode::YesNo, "Y,N,+,-"};
-    case ClubType: return {1, InputMode::ClubType, "T,S"};
-    case ListLength: return {3, InputMode::ListLength, "0...9,*"};
+    case YesNo: return "Y,N,+,-";
+    case ClubType: return "T,S";
+    case ListLength: return "0...9,*";
     case Title:
-    case DivisionName: return {kOptionNameWidth, InputMode::TeamName, "A-z, 0-9"};
-    case Strings:
-    case PointValue:
-    case DivisionCount: return {1, InputMode::Digits, "0...9"};
-    default: return {3, InputMode::Digits, "0...9"};
+    case DivisionName: return "A-z, 0-9";
+    default: return "0...9";
   }
 }
 
-// One page, which is edited on a copy of the options.
-class PageEditor {
- public:
-  PageEditor(State& state, int page) : state_(state), texts_(kPages.at(page)) {
-    for (const OptionInfo& info : OptionTable()) {
-      if (info.page != static_cast<OptionPage>(page)) continue;
-      items_.push_back(info);
-      menu_.ScreenLines.emplace_back(info.label);
-    }
+// Edits a copy of the options until Esc. Returns it if any answer was given, even a dropped one.
+std::optional<Options> EditPage(State& state, int page) {
+  std::vector<OptionInfo> items;
+  for (const OptionInfo& info : OptionTable()) {
+    if (info.page == static_cast<OptionPage>(page)) items.push_back(info);
   }
-
-  // Runs until Esc. Returns the copy if any answer was given, even one that was dropped.
-  std::optional<Options> Run() {
-    DrawPage();
-    Selection selection;
-    do {
-      ShowKeyHelp(state_);
-      selection = MenuSelect(state_, menu_, selection.SelectedRow);
-    } while (!selection.EscapeStatus && EditItem(selection.SelectedRow));
-    return changed_ ? std::optional(working_) : std::nullopt;
+  Options working = state.league.ConfigLines;
+  ShowTitleBar(state, kPages.at(page).title_bar, WorkArea::Clear);
+  OptionBox box(state, kPages.at(page).box_title, items, working);
+  while (const OptionInfo* item = box.Select()) {
+    if (!box.EditSelected(ValidKeys(item->kind))) break;
   }
-
- private:
-  int LabelWidth() const { return Length(items_.front().label); }
-  int ValueWidth() const { return Length(texts_.box_title) - LabelWidth() - 1; }
-  int ItemCount() const { return static_cast<int>(items_.size()); }
-
-  Position ValuePlace(int row) const {
-    return {menu_.first_line.row + row, menu_.first_line.column + LabelWidth() + 1};
-  }
-
-  void DrawValue(int row) const {
-    const std::string& value = working_.Text(items_[row].option);
-    Put(state_, ValuePlace(row), LeftAligned(value, ValueWidth()), ink::kForm);
-  }
-
-  void DrawPage() const {
-    ShowTitleBar(state_, texts_.title_bar, WorkArea::Clear);
-    DrawTitledBox(state_, kPageCorner, texts_.box_title, menu_.ScreenLines, ink::kForm);
-    std::vector<std::string> divider(ItemCount() + 2, "│"_pc);
-    divider.front() = "╤"_pc;
-    divider.back() = "╧"_pc;
-    PutLines(state_, {ValuePlace(0).row - 1, ValuePlace(0).column - 1}, divider, ink::kForm);
-    for (int row = 0; row < ItemCount(); ++row) DrawValue(row);
-  }
-
-  // False after Esc.
-  bool EditItem(int row) {
-    const OptionInfo& item = items_[row];
-    const Question question = QuestionFor(item.kind);
-    ShowMessageBox(state_, std::string("VALID KEYS ARE: ").append(question.valid_keys));
-    const Answer answer = InputField(state_, ValuePlace(row), question.width, question.mode);
-    if (!answer.EscapeStatus) {
-      const auto value = OptionValue(item, answer.InputText, state_.league.SlotCount());
-      if (value) working_.Set(item.option, *value);
-      if (value || !answer.InputText.empty()) changed_ = true;
-    }
-    DrawValue(row);
-    return !answer.EscapeStatus;
-  }
-
-  State& state_;
-  const PageTexts& texts_;
-  std::vector<OptionInfo> items_;
-  Menu menu_ = {.first_line = {kPageCorner.row + 3, kPageCorner.column + 1},
-                .digits_allowed = false};
-  Options working_ = state_.league.ConfigLines;
-  bool changed_ = false;
-};
+  return box.answered() ? std::optional(working) : std::nullopt;
+}
 
 // Nothing after Esc.
 std::optional<int> SelectPage(State& state) {
@@ -145,7 +79,7 @@ void EditDefaults(State& state) {
   state.screen.HelpTopic = Topic::OptionsMenu;
   while (const std::optional<int> page = SelectPage(state)) {
     state.screen.HelpTopic = static_cast<Topic>(static_cast<int>(Topic::FirstOptionPage) + *page);
-    const std::optional<Options> edited = PageEditor(state, *page).Run();
+    const std::optional<Options> edited = EditPage(state, *page);
     if (!edited) continue;
 
     state.screen.HelpTopic = Topic::SaveOptions;

@@ -13,6 +13,9 @@ namespace pins {
 inline constexpr int kOptionCount = 56;
 inline constexpr int kMostDivisions = 9;
 
+// The length of a list that leaves nobody out.
+inline constexpr std::string_view kEverybody = "*";
+
 // The value is the option's line in the file.
 enum class Option {
   MaximumStringScore = 1,

@@ -27,7 +27,7 @@ std::optional<std::string> OptionValue(const OptionInfo& info, std::string_view 
 
   const Count number = LeadingNumber(typed);
   if (typed.empty() || !IsInRange(info.kind, number)) return std::nullopt;
-  return std::string(info.kind == ListLength && number > slot_count ? "*" : typed);
+  return std::string(info.kind == ListLength && number > slot_count ? kEverybody : typed);
 }
 
 }  // namespace pins::stats

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "stats/sheets/sheet.h"
+
+namespace pins::stats {
+
+// Every slot, or every team, on a line with all its fields.
+void PrintBowlerDatabase(const SheetJob& job);
+void PrintTeamDatabase(const SheetJob& job);
+
+}  // namespace pins::stats
