@@ -262,8 +262,10 @@ bool Session::Pump(int milliseconds) {
   if (poll(&line, 1, milliseconds) <= 0) return false;
   std::array<char, 1 << 16> bytes;
   const ssize_t count = read(line_, bytes.data(), bytes.size());
-  if (count > 0) emulator_.Receive({bytes.data(), static_cast<std::size_t>(count)});
-  return count > 0;
+  if (count <= 0) return false;
+  last_output_ = std::chrono::steady_clock::now();
+  emulator_.Receive({bytes.data(), static_cast<std::size_t>(count)});
+  return true;
 }
 
 }  // namespace pins::test

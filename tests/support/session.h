@@ -11,6 +11,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <source_location>
@@ -35,6 +36,7 @@ struct Setting {
 
 class Session {
  public:
+  using Time = std::chrono::steady_clock::time_point;
   using Here = std::source_location;
 
   // Starts the package's program of this name, or the one at this full path, in `scratch`.
@@ -80,6 +82,9 @@ class Session {
   pid_t pid() const { return child_; }
   bool Ended();
   std::optional<int> exit_code() const { return exit_code_; }
+  // When the program was started, and when it last sent something.
+  Time started() const { return started_; }
+  Time last_output() const { return last_output_; }
   // A line of the kernel's account of the running program, such as "VmHWM", without its name.
   std::string Status(std::string_view name) const;
   // Whether the line settings are the ones the program found.
@@ -92,6 +97,8 @@ class Session {
   bool Pump(int milliseconds);
 
   Emulator emulator_;
+  Time started_ = std::chrono::steady_clock::now();
+  Time last_output_;
   int line_ = -1;
   pid_t child_ = -1;
   std::optional<int> exit_code_;

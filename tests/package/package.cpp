@@ -1,0 +1,20 @@
+#include "tests/package/package.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pins::test {
+
+void CopySample(const Scratch& scratch) { std::filesystem::copy(SAMPLE_DIR, scratch.Path()); }
+
+void ExpectSampleLoads(const Scratch& scratch) {
+  Session pintally(scratch, "pintally", {"/F:SAMPLE"});
+  pintally.Answer("'Enter' to Start", "{Enter}").Expect("Options/Defaults");
+}
+
+int Rounds() {
+  const char* rounds = std::getenv("PINTALLY_ROUNDS");
+  return rounds ? std::atoi(rounds) : 1;
+}
+
+}  // namespace pins::test

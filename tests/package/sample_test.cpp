@@ -1,0 +1,35 @@
+#include <gmock/gmock.h>
+
+#include "editor/totals/totals.h"
+#include "editor/totals/weeks.h"
+#include "league/records/files.h"
+
+namespace pins::test {
+namespace {
+
+template <typename RecordType>
+std::vector<RecordType> Sample(std::string_view extension) {
+  return *ReadRecords<RecordType>(FilePath(SAMPLE_DIR, "SAMPLE", extension));
+}
+
+// Pintally's posting made the totals; here Pinsmith's recount checks them.
+TEST(SampleLeague, HasTotalsThatAgreeWithItsWeeks) {
+  const editor::WeeksByOwner matches(Sample<TeamWeekRecord>(TeamYearlyStatsFile));
+  const auto teams = Sample<TeamRecord>(LeagueTeamFile);
+  ASSERT_EQ(teams.size(), 8U);
+  for (const TeamRecord& team : teams) {
+    EXPECT_EQ(matches.Of(team).size(), 10U);
+    EXPECT_EQ(Recounted(team, matches.Of(team), editor::TeamTotals{{2, 2}}).Bytes(), team.Bytes());
+  }
+
+  const editor::WeeksByOwner series(Sample<BowlerWeekRecord>(BowlerYearlyStatsFile));
+  for (const BowlerRecord& bowler : Sample<BowlerRecord>(LeagueBowlerFile)) {
+    if (bowler.IsEmptySlot()) continue;
+    BowlerRecord recounted = Recounted(bowler, series.Of(bowler), editor::BowlerTotals{});
+    UpdateAverage(recounted);  // Into Pintally's form.
+    EXPECT_EQ(recounted.Bytes(), bowler.Bytes());
+  }
+}
+
+}  // namespace
+}  // namespace pins::test
