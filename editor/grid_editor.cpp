@@ -55,7 +55,7 @@ class GridEditor {
   GridEditor(const Editor& editor, Owner& owner) : editor_(editor), owner_(owner) {}
 
   void Run() {
-    DrawGridScreen(Side::kGrid, Side::NameOf(owner_) + "'s Yearly Statistics", colours_.box);
+    DrawScreen();
     ShowFirstPage();
     while (!ended_) {
       const Event event = grid_.EditWeekCell();
@@ -67,6 +67,10 @@ class GridEditor {
   }
 
  private:
+  void DrawScreen() const {
+    DrawGridScreen(Side::kGrid, Side::NameOf(owner_) + "'s Yearly Statistics", colours_.box);
+  }
+
   void Handle(Key key) {
     if (key == kErase) ToggleErased(grid_.ChangeCurrentWeek(), owner_);
     if (key == kNewDate) ChangeDate();
@@ -85,7 +89,7 @@ class GridEditor {
   void ShowPage() {
     ended_ = pager_.slots().empty();
     if (!ended_) return grid_.Reset();
-    ClearGridRows(Side::kGrid, colours_.box);
+    DrawScreen();
     const std::string text = "Could not find yearly statistics for " + Side::NameOf(owner_);
     const int half = Length(text) / 2;
     ShowNoticeWithPrompt({37 - half, 43 + half, 40 - half, colours_.bar, FrameStyle::Single, 12},
@@ -145,6 +149,7 @@ class GridEditor {
     grid_.page_changed = true;
     if (Confirm(editor_, kSaveQuestion, kWriteQuestion) && !pager_.WriteChangedWeeks()) return;
     OfferToRecount();
+    DrawScreen();
     ShowFirstPage();
   }
 

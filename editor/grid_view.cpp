@@ -6,7 +6,7 @@
 namespace pins::editor {
 
 void DrawGridScreen(const GridLayout& layout, std::string_view title, Attribute colour) {
-  FillRows("▓"_pc.front(), 2, layout.last_background_row, kPlain);
+  FillDesktop();
   DrawGridMenuTitle(46, kBlackOnCyan);
   ShowEditorClock();
   Display().Fill({{25, 34}, {25, kScreenColumns}}, {' ', kBlackOnCyan});
@@ -18,8 +18,9 @@ void DrawGridScreen(const GridLayout& layout, std::string_view title, Attribute 
   for (const std::string_view line : layout.head) {
     WriteAt({row++, layout.area.first.column}, FromUtf8(line), colour);
   }
-  DrawDividers(layout, layout.area.last.row, layout.foot_tee, colour);
-  ClearGridRows(layout, colour);
+  if (layout.foot_tees_without_rows) {
+    DrawDividers(layout, layout.area.last.row, layout.foot_tee, colour);
+  }
 }
 
 void DrawGridMenuTitle(int width, Attribute colour) {
@@ -36,6 +37,7 @@ void ClearGridRows(const GridLayout& layout, Attribute colour) {
     Display().Fill({{row, first.column + 1}, {row, last.column - 1}}, {' ', colour});
     DrawDividers(layout, row, "│", colour);
   }
+  DrawDividers(layout, last.row, layout.foot_tee, colour);
 }
 
 std::optional<int> CellAt(const GridLayout& layout, int column) {

@@ -8,7 +8,8 @@
 
 namespace pins::editor {
 
-// The empty grid, and its keys on rows 1 and 25. The form's F1 and F2 stay in the key line.
+// The grid's box and head, and its keys on rows 1 and 25. The form's F1 and F2 stay in the key
+// line.
 void DrawGridScreen(const GridLayout& layout, std::string_view title, Attribute colour);
 
 // The top row's "F10 = MENU" in this width.
@@ -17,7 +18,7 @@ void DrawGridMenuTitle(int width, Attribute colour);
 // One character of line art at each of the dividers.
 void DrawDividers(const GridLayout& layout, int row, std::string_view art, Attribute colour);
 
-// Blanks all of the grid's rows.
+// Leaves nothing in the grid's rows but their dividers.
 void ClearGridRows(const GridLayout& layout, Attribute colour);
 
 // The index of the cell that a screen column belongs to.

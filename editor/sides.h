@@ -78,9 +78,9 @@ struct GridLayout {
   Area area;
   FrameStyle frame;
   PanelColours colours;
-  int last_background_row;                 // The menu above the grid is wiped down to here.
   std::span<const std::string_view> head;  // Whole rows, from the line under the title on.
   std::string_view foot_tee;
+  bool foot_tees_without_rows;  // They are there even when the owner has no records.
   int date_column;
   std::span<const int> dividers;
   std::span<const GridCell> cells;

@@ -161,7 +161,11 @@ TEST_F(WeeklyGrid, SavesATeamsEditsBeforeItRecountsAndStaysWhenItCannot) {
 
 TEST_F(WeeklyGrid, SaysWhenThereIsNothingToShow) {
   OpenBowlers().Type("{PgDn}");
-  ShowWeeks().ExpectAt({12, 15}, "│  Could not find yearly statistics for Bo Small  │").Type(" ");
+  ShowWeeks()
+      .ExpectAt({12, 15}, "│  Could not find yearly statistics for Bo Small  │")
+      .ExpectAt({21, 5}, "│" + Blanks(69) + "│")
+      .ExpectAt({22, 19}, "═╧═")
+      .Type(" ");
   scratch.Remove("TEST.BSD");
   session->Answer("Global Date Change", "S");
   Dismiss("Yearly Statistics file not found");
