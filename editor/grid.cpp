@@ -76,7 +76,7 @@ void Grid<Side>::DrawWeekGrid() const {
   }
   const GridCell& cell = layout.cells[cell_];
   const Position bar{layout.FirstRow() + row_, cell.column - 1};
-  const std::string text(CurrentWeek().GetField(FieldAt<typename Week::Field>(cell.field)));
+  const std::string text(CellText(CurrentWeek(), FieldAt<typename Week::Field>(cell.field)));
   WriteAt(bar, LeftAligned(" " + text, cell.bar_width), colours_.bar);
 }
 

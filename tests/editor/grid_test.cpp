@@ -64,6 +64,11 @@ TEST_F(WeeklyGrid, EditsABowlersWeeksAndRecalculatesTheAverage) {
   ExpectFile(BowlerYearlyStatsFile, bowler_weeks);
 }
 
+TEST_F(WeeklyGrid, ShowsNoStrayDigitBehindAScoreStoredWithALeadingBlank) {
+  team_weeks[0].SetField(TeamWeekField::Game3, " 510");
+  OpenTeamGrid().Type("{Shift-Tab}").ExpectCursor({10, 62}).ExpectAt({10, 57}, "│ 510  │");
+}
+
 TEST_F(WeeklyGrid, KeepsTheBarToTheStringsThatARecordHas) {
   team_weeks.push_back(TeamWeek({"01-19-2026", "Eagles", "0"}));
   bowler_weeks[0] = BowlerWeek({"01-05-2026", "Lee", "Ann", "F", "1", "0"});
