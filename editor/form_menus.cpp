@@ -1,6 +1,7 @@
 #include "editor/form_menus.h"
 
 #include "editor/date_dialogs.h"
+#include "editor/file_update.h"
 #include "editor/form_search.h"
 #include "editor/grid_editor.h"
 #include "editor/recounts.h"
@@ -25,13 +26,12 @@ constexpr std::array<BarTitle, 3> kBarTitles = {{
 
 template <typename Side>
 void ChangeDatesGlobally(const Editor& editor) {
+  using Week = typename Side::Week;
   const std::optional<DateChange> change = AskDateChange();
-  const std::string path = editor.File(Side::kWeekFile);
-  if (!change || !FileExists(path)) return;
-  const ProcessingBox processing(editor, "Updating Dates");
-  if (Failed(ChangeDates<typename Side::Week>(path, change->old_date, change->new_date))) {
-    ShowDiskError();
-  }
+  if (!change) return;
+  UpdateFile<Week>(editor, Side::kWeekFile, "Updating Dates", [&](std::vector<Week>& weeks) {
+    ReplaceValue(weeks, Week::Field::Date, change->old_date, change->new_date);
+  });
 }
 
 template <typename Side>

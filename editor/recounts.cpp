@@ -20,12 +20,12 @@ template <typename Side>
 std::optional<Season<Side>> ReadSeason(const Editor& editor) {
   typename Side::Totals totals;
   if constexpr (requires { totals.values; }) {
-    const Result<PointValues> values = ReadPointValues(editor.File(LeagueConfigFile));
-    if (!values) {
+    const Result<std::vector<std::string>> lines = ReadLines(editor.File(LeagueConfigFile));
+    if (!lines) {
       ShowMissingFile("Config file not found", 27);
       return std::nullopt;
     }
-    totals.values = *values;
+    totals.values = PointValuesOf(*lines);
   }
   const auto weeks = ReadRecords<typename Side::Week>(editor.File(Side::kWeekFile));
   if (!weeks) {

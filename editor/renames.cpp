@@ -1,5 +1,6 @@
 #include "editor/renames.h"
 
+#include "editor/file_update.h"
 #include "editor/screens.h"
 #include "editor/sides.h"
 #include "editor/totals/changes.h"
@@ -11,19 +12,18 @@ constexpr std::string_view kUpdating = "Updating ..";
 
 template <typename Side, typename Owner = typename Side::Owner>
 void OfferToRenameWeeks(const Editor& editor, const Owner& before, const Owner& after) {
-  const std::string path = editor.File(Side::kWeekFile);
-  if (!FileExists(path) || !Confirm(editor, "?? Update Yearly Stats ??", kWriteQuestion)) return;
-  const ProcessingBox processing(editor, kUpdating);
-  if (Failed(RenameInWeeks(path, before, after))) ShowDiskError();
+  if (!FileExists(editor.File(Side::kWeekFile))) return;
+  if (!Confirm(editor, "?? Update Yearly Stats ??", kWriteQuestion)) return;
+  UpdateFile<typename Side::Week>(editor, Side::kWeekFile, kUpdating,
+                                  [&](auto& weeks) { RenameInWeeks(weeks, before, after); });
 }
 
 }  // namespace
 
 void PropagateRename(const Editor& editor, const TeamRecord& before, const TeamRecord& after) {
-  const std::string path = editor.File(LeagueBowlerFile);
-  if (Confirm(editor, "?? Update Bowler Data ??", kWriteQuestion) && FileExists(path)) {
-    const ProcessingBox processing(editor, kUpdating);
-    if (Failed(RenameTeamInBowlers(path, before, after))) ShowDiskError();
+  if (Confirm(editor, "?? Update Bowler Data ??", kWriteQuestion)) {
+    UpdateFile<BowlerRecord>(editor, LeagueBowlerFile, kUpdating,
+                             [&](auto& bowlers) { RenameTeamInBowlers(bowlers, before, after); });
   }
   OfferToRenameWeeks<TeamSide>(editor, before, after);
 }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
-
-#include "league/records/files.h"
 
 namespace pins::editor {
 namespace {
@@ -22,23 +19,6 @@ constexpr std::array<CopiedField, 4> kCopiedFields = {{
     {BowlerFieldNumber::Division, BowlerWeekField::Division},
 }};
 
-template <typename RecordType, typename Change>
-Error ChangeRecords(std::string_view path, Change change) {
-  const Result<std::vector<RecordType>> before = ReadRecords<RecordType>(path);
-  if (!before) return before.error();
-  std::vector<RecordType> after = *before;
-  std::ranges::for_each(after, change);
-  return after == *before ? Error::None : WriteRecords(path, after);
-}
-
-template <typename Field>
-Error ReplaceValue(std::string_view path, Field field, std::string_view before,
-                   std::string_view after) {
-  return ChangeRecords<Record<Field>>(path, [&](Record<Field>& record) {
-    if (record.GetField(field) == before) record.SetField(field, after);
-  });
-}
-
 std::string_view NameOf(const TeamRecord& team) { return team.GetField(TeamFieldNumber::Name); }
 
 }  // namespace
@@ -53,34 +33,28 @@ bool IsRename(const BowlerRecord& before, const BowlerRecord& after) {
   });
 }
 
-Error RenameTeamInBowlers(std::string_view path, const TeamRecord& before,
-                          const TeamRecord& after) {
-  return ReplaceValue(path, BowlerFieldNumber::Team, NameOf(before), NameOf(after));
+void RenameTeamInBowlers(std::vector<BowlerRecord>& bowlers, const TeamRecord& before,
+                         const TeamRecord& after) {
+  ReplaceValue(bowlers, BowlerFieldNumber::Team, NameOf(before), NameOf(after));
 }
 
-Error RenameInWeeks(std::string_view path, const TeamRecord& before, const TeamRecord& after) {
-  return ReplaceValue(path, TeamWeekField::Name, NameOf(before), NameOf(after));
+void RenameInWeeks(std::vector<TeamWeekRecord>& weeks, const TeamRecord& before,
+                   const TeamRecord& after) {
+  ReplaceValue(weeks, TeamWeekField::Name, NameOf(before), NameOf(after));
 }
 
-Error RenameInWeeks(std::string_view path, const BowlerRecord& before, const BowlerRecord& after) {
-  return ChangeRecords<BowlerWeekRecord>(path, [&](BowlerWeekRecord& week) {
+void RenameInWeeks(std::vector<BowlerWeekRecord>& weeks, const BowlerRecord& before,
+                   const BowlerRecord& after) {
+  for (BowlerWeekRecord& week : weeks) {
     const bool found = std::ranges::all_of(kCopiedFields, [&](CopiedField field) {
       return field.in_week == BowlerWeekField::Division ||
              week.GetField(field.in_week) == before.GetField(field.in_slot);
     });
-    if (!found) return;
+    if (!found) continue;
     for (const auto [in_slot, in_week] : kCopiedFields) {
       week.SetField(in_week, after.GetField(in_slot));
     }
-  });
+  }
 }
-
-template <typename Week>
-Error ChangeDates(std::string_view path, std::string_view old_date, std::string_view new_date) {
-  return ReplaceValue(path, Week::Field::Date, old_date, new_date);
-}
-
-template Error ChangeDates<TeamWeekRecord>(std::string_view, std::string_view, std::string_view);
-template Error ChangeDates<BowlerWeekRecord>(std::string_view, std::string_view, std::string_view);
 
 }  // namespace pins::editor

@@ -1,11 +1,10 @@
-// Changes that run through a whole file. The file is replaced whole or left as it was, and it is
-// not touched when no record needs the change.
+// Changes that run through all records of a file.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "league/records/records.h"
-#include "platform/result.h"
 
 namespace pins::editor {
 
@@ -14,13 +13,21 @@ bool IsRename(const TeamRecord& before, const TeamRecord& after);
 bool IsRename(const BowlerRecord& before, const BowlerRecord& after);
 
 // These find the records by the old name exactly as it was spelled.
-Error RenameTeamInBowlers(std::string_view path, const TeamRecord& before, const TeamRecord& after);
-Error RenameInWeeks(std::string_view path, const TeamRecord& before, const TeamRecord& after);
+void RenameTeamInBowlers(std::vector<BowlerRecord>& bowlers, const TeamRecord& before,
+                         const TeamRecord& after);
+void RenameInWeeks(std::vector<TeamWeekRecord>& weeks, const TeamRecord& before,
+                   const TeamRecord& after);
 // A bowler's weeks are found by name and sex, and get the division too.
-Error RenameInWeeks(std::string_view path, const BowlerRecord& before, const BowlerRecord& after);
+void RenameInWeeks(std::vector<BowlerWeekRecord>& weeks, const BowlerRecord& before,
+                   const BowlerRecord& after);
 
-// Gives every record of the old date the new one, erased records too.
-template <typename Week>
-Error ChangeDates(std::string_view path, std::string_view old_date, std::string_view new_date);
+// Gives every record that has just this value in the field the new one, erased records too.
+template <typename Field>
+void ReplaceValue(std::vector<Record<Field>>& records, Field field, std::string_view before,
+                  std::string_view after) {
+  for (Record<Field>& record : records) {
+    if (record.GetField(field) == before) record.SetField(field, after);
+  }
+}
 
 }  // namespace pins::editor

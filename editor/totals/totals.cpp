@@ -2,7 +2,7 @@
 
 #include "editor/totals/entries.h"
 #include "editor/totals/weeks.h"
-#include "league/records/files.h"
+#include "league/records/options.h"
 
 namespace pins::editor {
 
@@ -12,14 +12,12 @@ void High::Offer(Count new_score, std::string_view new_date) {
   date = new_date;
 }
 
-Result<PointValues> ReadPointValues(std::string_view path) {
-  Result<std::vector<std::string>> lines = ReadLines(path);
-  if (!lines) return lines.error();
-  lines->resize(kOptionCount);
+PointValues PointValuesOf(std::vector<std::string> lines) {
+  lines.resize(kOptionCount);
   const auto number = [&](Option option) {
-    return LeadingNumber((*lines)[static_cast<int>(option) - 1]);
+    return LeadingNumber(lines[static_cast<int>(option) - 1]);
   };
-  return PointValues{number(Option::PointsPerString), number(Option::PointsPerSeries)};
+  return {number(Option::PointsPerString), number(Option::PointsPerSeries)};
 }
 
 void TeamTotals::Add(const TeamWeekRecord& week) {

@@ -3,9 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "league/records/records.h"
-#include "platform/result.h"
 
 namespace pins::editor {
 
@@ -23,8 +23,8 @@ struct PointValues {
   Count per_series = 0;
 };
 
-// From the configuration file. A line that it lacks counts 0.
-Result<PointValues> ReadPointValues(std::string_view path);
+// From the lines of the configuration file. A line that it lacks counts 0.
+PointValues PointValuesOf(std::vector<std::string> lines);
 
 struct TeamTotals {
   PointValues values;

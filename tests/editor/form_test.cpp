@@ -48,8 +48,9 @@ TEST_F(TeamForm, CarriesARenameIntoTheOtherFilesEvenWhenItIsNotSaved) {
       .Answer("?? Save Changes ??", "N")
       .Expect("Main Menu");
   ExpectFile(LeagueTeamFile, league.TeamTable);
-  for (const int slot : {0, 3})
+  for (const int slot : {0, 3}) {
     league.BowlerRecords[slot].SetField(BowlerFieldNumber::Team, "Eagles II");
+  }
   ExpectFile(LeagueBowlerFile, league.BowlerRecords);
   for (const int week : {0, 2}) team_weeks[week].SetField(TeamWeekField::Name, "Eagles II");
   ExpectFile(TeamYearlyStatsFile, team_weeks);
@@ -69,6 +70,16 @@ TEST_F(TeamForm, TellsOfARenameThatCannotBeWrittenAndSkipsAMissingFile) {
 TEST_F(TeamForm, LeavesTheFileWholeWhenItCannotBeSaved) {
   OpenTeams().LimitFileSize(50).Type("{Up}1{F2}Y").ExpectExit(1).Expect("Couldn't open TEST.LDA");
   ExpectFile(LeagueTeamFile, league.TeamTable);
+}
+
+TEST_F(TeamForm, ChangesADateThroughoutTheWeeklyFileOrNotAtAll) {
+  OpenTeams().LimitFileSize(60).Type("{F10}{Right}G");
+  // No record has this date, so the full disk is not even tried.
+  TypeDate({5, 65}, "01062026");
+  TypeDate({6, 65}, "01072026").ExpectGone("Old Date").Type("G");
+  TypeDate({5, 65}, "01052026");
+  TypeDate({6, 65}, "01072026").Expect("!!  Disk Error");
+  ExpectFile(TeamYearlyStatsFile, team_weeks);
 }
 
 TEST_F(TeamForm, SearchesAndGoesToANumber) {

@@ -23,26 +23,16 @@ TEST(Rename, IsAnyChangeOfIdentityButTheFillingOfAnEmptySlot) {
 }
 
 TEST(Rename, FindsABowlersWeeksByExactNameAndSexInAnyDivision) {
-  const std::string others = BytesOf<BowlerWeekRecord>({BowlerWeek({"b", "LEE", "Ann", "F", "1"}),
-                                                        BowlerWeek({"c", "Lee", "Ann", "M", "1"}),
-                                                        BowlerWeek({"d", "$ee", "Ann", "F", "1"})});
-  const Scratch scratch;
-  scratch.Write("A.BSD", others + BytesOf<BowlerWeekRecord>(
-                                      {BowlerWeek({"a", "Lee", "Ann", "F", "3", "3"})}));
-  EXPECT_EQ(RenameInWeeks(scratch.Path("A.BSD"), Bowler({"Lee", "Ann", "F", "1"}),
-                          Bowler({"Ray", "Anne", "F", "2"})),
-            Error::None);
-  EXPECT_EQ(scratch.Read("A.BSD"),
-            others + BytesOf<BowlerWeekRecord>({BowlerWeek({"a", "Ray", "Anne", "F", "2", "3"})}));
-}
-
-TEST(DateChange, WritesOnlyWhenARecordHasTheDate) {
-  const Scratch scratch;
-  const std::string path = scratch.Path("A.TSD");
-  scratch.Write("A.TSD", TeamWeek({"01-05-2026", "Owls"}).Bytes());
-  scratch.MakeReadOnly("A.TSD");
-  EXPECT_EQ(ChangeDates<TeamWeekRecord>(path, "01-06-2026", "01-07-2026"), Error::None);
-  EXPECT_EQ(ChangeDates<TeamWeekRecord>(path, "01-05-2026", "01-07-2026"), Error::Denied);
+  std::vector weeks = {
+      BowlerWeek({"a", "Lee", "Ann", "F", "3", "3"}),
+      BowlerWeek({"b", "LEE", "Ann", "F", "1"}),
+      BowlerWeek({"c", "Lee", "Ann", "M", "1"}),
+      BowlerWeek({"d", "$ee", "Ann", "F", "1"}),
+  };
+  std::vector<BowlerWeekRecord> renamed = weeks;
+  renamed[0] = BowlerWeek({"a", "Ray", "Anne", "F", "2", "3"});
+  RenameInWeeks(weeks, Bowler({"Lee", "Ann", "F", "1"}), Bowler({"Ray", "Anne", "F", "2"}));
+  EXPECT_EQ(BytesOf(weeks), BytesOf(renamed));
 }
 
 TEST(GrowLeague, AddsNothingTwiceAfterAFailure) {

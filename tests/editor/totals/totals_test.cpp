@@ -95,17 +95,18 @@ TEST(BowlerWeeks, AreKnownByNameInAnyCaseAndByExactSexAndDivision) {
 
 TEST(DateRange, RunsByTheCalendarAndHoldsBothEnds) {
   const DateRange range{"12-29-2025", "01-05-2026"};
-  for (const char* date : {"12-29-2025", "01-01-2026", "01-05-2026"})
-    EXPECT_TRUE(range.Holds(date));
+  for (const char* date : {"12-29-2025", "01-01-2026", "01-05-2026"}) {
+    EXPECT_TRUE(range.Holds(date)) << date;
+  }
   for (const char* date : {"12-28-2025", "01-06-2026", "12-30-2026", "          "}) {
     EXPECT_FALSE(range.Holds(date)) << date;
   }
 }
 
 TEST(PointValues, ThatTheFileLacksCountZero) {
-  const Scratch scratch;
-  scratch.Write("A.CFG", Repeat("9\r\n", 15) + "4\r\n");
-  EXPECT_THAT(*ReadPointValues(scratch.Path("A.CFG")), testing::FieldsAre(4, 0));
+  std::vector<std::string> lines(15, "9");
+  lines.emplace_back("4");
+  EXPECT_THAT(PointValuesOf(lines), testing::FieldsAre(4, 0));
 }
 
 }  // namespace
