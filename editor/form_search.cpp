@@ -1,6 +1,7 @@
 #include "editor/form_search.h"
 
 #include "editor/screens.h"
+#include "editor/totals/search.h"
 
 namespace pins::editor {
 namespace {
@@ -8,29 +9,12 @@ namespace {
 constexpr Position kMenuCorner{3, 2};
 constexpr int kMenuWidth = 15;
 
-struct Query {
-  int field;
-  std::string text;
-};
-
 FieldAnswer AskSearchText(const Search& search) {
   DrawBox({.area = {{3, 18}, {5, search.box_right}}, .colour = kYellowOnCyan, .shadow = false});
   WriteAt({4, 20}, search.field ? "Search for:" : "Go to Record:", kYellowOnCyan);
   return EditField({.at = {4, search.text_column},
                     .colour = kYellowOnCyan,
                     .rules = {.max_length = search.width, .allowed = search.characters}});
-}
-
-// The first match from `number` on, in the direction of `step`.
-template <typename Field>
-std::optional<int> FindMatch(const std::vector<Record<Field>>& slots, const Query& query,
-                             int number, int step) {
-  for (; number >= 0 && number < std::ssize(slots); number += step) {
-    if (MatchesSearch(slots[number].GetField(FieldAt<Field>(query.field)), query.text)) {
-      return number;
-    }
-  }
-  return std::nullopt;
 }
 
 template <typename Side>

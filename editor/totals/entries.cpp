@@ -45,10 +45,6 @@ bool StoreCell(BowlerWeekRecord& week, BowlerWeekField field, std::string_view t
   return true;
 }
 
-bool MatchesSearch(std::string_view stored, std::string_view text) {
-  return !text.empty() && Contains(UpperCase(stored), UpperCase(text));
-}
-
 void ClearStandings(TeamRecord& team) {
   using enum TeamFieldNumber;
   for (const auto field : {PointsWon, PointsLost, HighSingle, HighSeries, Pinfall}) {

@@ -1,4 +1,4 @@
-// What a text typed into a form, a grid or a search box means for a record.
+// What a text typed into a form or a grid means for a record.
 #pragma once
 
 #include <string>
@@ -38,9 +38,6 @@ std::string_view CellText(const BowlerWeekRecord& week, BowlerWeekField field);
 // Stores what was typed into a cell, and tells whether that was a change.
 bool StoreCell(TeamWeekRecord& week, TeamWeekField field, std::string_view typed);
 bool StoreCell(BowlerWeekRecord& week, BowlerWeekField field, std::string_view typed);
-
-// Whether the stored field holds the text, in any letter case. An empty text is found nowhere.
-bool MatchesSearch(std::string_view stored, std::string_view text);
 
 // Sets the points, the highs and the pinfall to 0.
 void ClearStandings(TeamRecord& team);
