@@ -9,15 +9,19 @@
 namespace pins::editor {
 namespace {
 
+// The number shown with each of the errors that end the program here.
+constexpr Count kFileError = 1;
+
 template <typename Side>
 std::vector<typename Side::Owner> ReadSlots(const Editor& editor) {
   const ProcessingBox processing(editor, AroundNoun<Side>("Reading ", " File"));
   const std::string path = editor.File(Side::kOwnerFile);
   auto slots = ReadRecords<typename Side::Owner>(path);
-  if (!slots) FatalError("Couldn't find " + path, 1);
-  if (slots->empty()) FatalError(path + " holds no records", 1);
+  if (!slots) FatalError("Couldn't find " + path, kFileError);
+  if (slots->empty()) FatalError(path + " holds no records", kFileError);
   if (slots->size() > Side::kMostRecords) {
-    FatalError(path + " holds more than " + IntegerText(Side::kMostRecords) + " records", 1);
+    FatalError(path + " holds more than " + IntegerText(Side::kMostRecords) + " records",
+               kFileError);
   }
   return std::move(*slots);
 }
@@ -75,7 +79,7 @@ void Form<Side>::Close() {
   if (!changed || !Confirm(editor, kSaveQuestion, kFormQuestion)) return;
   const ProcessingBox processing(editor, AroundNoun<Side>("Writing ", " File"));
   const std::string path = editor.File(Side::kOwnerFile);
-  if (Failed(WriteRecords(path, slots))) FatalError("Couldn't open " + path, 1);
+  if (Failed(WriteRecords(path, slots))) FatalError("Couldn't open " + path, kFileError);
 }
 
 template <typename Side>

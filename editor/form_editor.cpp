@@ -75,7 +75,7 @@ void EditRecords(const Editor& editor) {
       case Key::F1: ShowHelpPages(editor.help, Side::kForm.help); break;
       case Key::F2: return form.Close();
       case Key::F4:
-        ShowFreeMemory(8, 46);
+        ShowFreeMemory({11, 46});
         FlushKeyboard();
         break;
       case Key::F10: MenuBar(form, BarItem::Search); break;

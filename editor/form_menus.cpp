@@ -62,9 +62,10 @@ MenuChoice YearlyStatsMenu(Form<Side>& form) {
 
 // This item has no menu under it, and opens the help at the page about the menus.
 MenuChoice HelpMenu(const Editor& editor, HelpRun run) {
+  constexpr int kPageAboutMenus = 2;
   switch (ClickAsKey(ReadEvent())) {
     case Key::Enter:
-      run.start = 2;
+      run.start = kPageAboutMenus;
       ShowHelpPages(editor.help, run);
       return {MenuEnding::Escaped};
     case Key::Escape: return {MenuEnding::Escaped};

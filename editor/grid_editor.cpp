@@ -80,7 +80,7 @@ class GridEditor {
     if (key == Key::PageUp) PageUp();
     if (key == Key::F1) ShowHelpPages(editor_.help, Side::kGrid.help);
     if (key == Key::F2) Leave();
-    if (key == Key::F4) ShowFreeMemory(11, 45);
+    if (key == Key::F4) ShowFreeMemory({14, 45});
     if (key == Key::AltF1) RunCommandPrompt();
     grid_.MoveBar(key);
   }

@@ -80,14 +80,14 @@ bool Confirm(const Editor& editor, std::string_view question, QuestionColours co
   return Confirm(question, editor.InScheme(colours, kMonochromeQuestion));
 }
 
-void ShowFreeMemory(int top_row, int figure_column) {
+void ShowFreeMemory(Position figure_at) {
   constexpr int kDigits = 7;
+  const int row = figure_at.row;
   const SavedScreen covered;
-  DrawBox(
-      {{{top_row, 25}, {top_row + 4, 55}}, kReversed, FrameStyle::Single, "Memory Information"});
-  WriteAt({top_row + 3, 27}, "Memory Available:", kReversed);
-  WriteAt({top_row + 3, figure_column},
-          RightAligned(IntegerText(std::min(FreeMemory(), Nines(kDigits))), kDigits), kReversed);
+  DrawBox({{{row - 3, 25}, {row + 1, 55}}, kReversed, FrameStyle::Single, "Memory Information"});
+  WriteAt({row, 27}, "Memory Available:", kReversed);
+  WriteAt(figure_at, RightAligned(IntegerText(std::min(FreeMemory(), Nines(kDigits))), kDigits),
+          kReversed);
   ReadEvent();
 }
 

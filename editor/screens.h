@@ -64,7 +64,8 @@ bool Confirm(std::string_view question, QuestionColours colours);
 // The same, in monochrome when that is the scheme.
 bool Confirm(const Editor& editor, std::string_view question, QuestionColours colours);
 
-void ShowFreeMemory(int top_row, int figure_column);
+// In a box around the figure, until a key or a click.
+void ShowFreeMemory(Position figure_at);
 
 void RunCommandPrompt();
 
