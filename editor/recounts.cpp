@@ -4,6 +4,7 @@
 #include "editor/report_dialog.h"
 #include "editor/screens.h"
 #include "editor/totals/reports.h"
+#include "league/records/groups.h"
 #include "toolkit/dialogs.h"
 
 namespace pins::editor {
@@ -13,7 +14,7 @@ namespace {
 template <typename Side>
 struct Season {
   typename Side::Totals empty_totals;
-  WeeksByOwner<typename Side::Week> weeks;
+  std::vector<typename Side::Week> weeks;
 };
 
 template <typename Side>
@@ -27,12 +28,12 @@ std::optional<Season<Side>> ReadSeason(const Editor& editor) {
     }
     totals.values = PointValuesOf(*lines);
   }
-  const auto weeks = ReadRecords<typename Side::Week>(editor.File(Side::kWeekFile));
+  auto weeks = ReadRecords<typename Side::Week>(editor.File(Side::kWeekFile));
   if (!weeks) {
     ShowMissingFile(kWeeksNotFound);
     return std::nullopt;
   }
-  return Season<Side>{totals, WeeksByOwner(*weeks)};
+  return Season<Side>{totals, std::move(*weeks)};
 }
 
 // Writes the report, and gives the owners it covers with their totals of the range.
@@ -43,10 +44,11 @@ std::vector<Owner> CountRange(const Editor& editor, const Season<Side>& season,
   std::optional<ReportWriter> report;
   if (request.output) report.emplace(*request.output, request.range);
 
+  const Groups<typename Side::Week> by_owner(season.weeks, IdentityOf);
   std::vector<Owner> results;
   for (Owner& owner : owners) {
     if (!results.empty() && owner.IsEmptySlot()) continue;
-    const auto weeks = WeeksWithin(request.range, season.weeks.Of(owner));
+    const auto weeks = WeeksWithin(request.range, by_owner.Of(IdentityOf(owner)));
     if (report) report->Write(owner, weeks, season.empty_totals);
     results.push_back(Recounted(owner, weeks, season.empty_totals));
     if (request.destination == Destination::ActualRecord) owner = results.back();
@@ -63,7 +65,7 @@ void RecalculateTotals(const Editor& editor, typename Side::Owner& owner) {
   const std::optional<Season<Side>> season = ReadSeason<Side>(editor);
   if (!season) return;
   const ProcessingBox processing(editor, "Updating");
-  owner = Recounted(owner, season->weeks.Of(owner), season->empty_totals);
+  owner = Recounted(owner, WeeksOf(owner, season->weeks), season->empty_totals);
 }
 
 template <typename Side>

@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "league/records/records.h"
@@ -49,26 +48,12 @@ void RestoreName(Week& week, const Owner& owner) {
   week.SetField(Week::kName, owner.GetField(Owner::kName));
 }
 
-// The records of a weekly file, sorted out by owner in one pass.
-template <typename Week>
-class WeeksByOwner {
- public:
-  explicit WeeksByOwner(const std::vector<Week>& weeks) {
-    for (const Week& week : weeks) {
-      if (!week.IsErased()) groups_[IdentityOf(week)].push_back(week);
-    }
-  }
-
-  // In file order.
-  template <typename Owner>
-  std::span<const Week> Of(const Owner& owner) const {
-    const auto group = groups_.find(IdentityOf(owner));
-    return group == groups_.end() ? std::span<const Week>() : group->second;
-  }
-
- private:
-  std::unordered_map<std::string, std::vector<Week>> groups_;
-};
+// In file order.
+template <typename Week, typename Owner>
+std::vector<Week> WeeksOf(const Owner& owner, std::vector<Week> weeks) {
+  std::erase_if(weeks, [&](const Week& week) { return !BelongsTo(week, owner); });
+  return weeks;
+}
 
 // Two dates as "mm-dd-yyyy". Both days belong to the range.
 struct DateRange {
@@ -79,10 +64,10 @@ struct DateRange {
 };
 
 template <typename Week>
-std::vector<Week> WeeksWithin(const DateRange& range, std::span<const Week> weeks) {
+std::vector<Week> WeeksWithin(const DateRange& range, std::span<const Week* const> weeks) {
   std::vector<Week> within;
-  for (const Week& week : weeks) {
-    if (range.Holds(week.GetField(Week::Field::Date))) within.push_back(week);
+  for (const Week* week : weeks) {
+    if (range.Holds(week->GetField(Week::Field::Date))) within.push_back(*week);
   }
   return within;
 }

@@ -73,6 +73,8 @@ TEST_F(RangedStatistics, OfAllBowlersAreOnePrintJob) {
 }
 
 TEST_F(RangedStatistics, OfAllBowlersAreShownOneByOneOrStored) {
+  bowler_weeks.push_back(BowlerWeek({"01-05-2026", "$ee", "Ann", "F", "1", "3", "1", "300"}));
+  bowler_weeks[0].SetField(BowlerWeekField::LastName, "LEE");
   OpenBowlers();
   Ask("{F10}{Right}D", "{Esc}");
   for (const char* name : {"Lee", "Small", "Ash"}) {

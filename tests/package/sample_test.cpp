@@ -14,18 +14,20 @@ std::vector<RecordType> Sample(std::string_view extension) {
 
 // Pintally's posting made the totals; here Pinsmith's recount checks them.
 TEST(SampleLeague, HasTotalsThatAgreeWithItsWeeks) {
-  const editor::WeeksByOwner matches(Sample<TeamWeekRecord>(TeamYearlyStatsFile));
+  const auto matches = Sample<TeamWeekRecord>(TeamYearlyStatsFile);
   const auto teams = Sample<TeamRecord>(LeagueTeamFile);
   ASSERT_EQ(teams.size(), 8U);
   for (const TeamRecord& team : teams) {
-    EXPECT_EQ(matches.Of(team).size(), 10U);
-    EXPECT_EQ(Recounted(team, matches.Of(team), editor::TeamTotals{{2, 2}}).Bytes(), team.Bytes());
+    EXPECT_EQ(editor::WeeksOf(team, matches).size(), 10U);
+    EXPECT_EQ(Recounted(team, editor::WeeksOf(team, matches), editor::TeamTotals{{2, 2}}).Bytes(),
+              team.Bytes());
   }
 
-  const editor::WeeksByOwner series(Sample<BowlerWeekRecord>(BowlerYearlyStatsFile));
+  const auto series = Sample<BowlerWeekRecord>(BowlerYearlyStatsFile);
   for (const BowlerRecord& bowler : Sample<BowlerRecord>(LeagueBowlerFile)) {
     if (bowler.IsEmptySlot()) continue;
-    BowlerRecord recounted = Recounted(bowler, series.Of(bowler), editor::BowlerTotals{});
+    BowlerRecord recounted =
+        Recounted(bowler, editor::WeeksOf(bowler, series), editor::BowlerTotals{});
     UpdateAverage(recounted);  // Into Pintally's form.
     EXPECT_EQ(recounted.Bytes(), bowler.Bytes());
   }

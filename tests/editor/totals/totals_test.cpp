@@ -42,7 +42,7 @@ TEST(TeamTotals, ReplaceTheStandings) {
   };
   const TeamRecord team = Team({"Owls", "2", "+5", "1", "1", "1", "1", "1"});
   for (const auto& [weeks, is] : cases) {
-    EXPECT_EQ(Recounted(team, WeeksByOwner(weeks).Of(team), TeamTotals{{2, 3}}).Bytes(),
+    EXPECT_EQ(Recounted(team, WeeksOf(team, weeks), TeamTotals{{2, 3}}).Bytes(),
               Team({"Owls", "2", "+5", is[0], is[1], is[2], is[3], is[4]}).Bytes());
   }
 }
@@ -65,7 +65,7 @@ TEST(BowlerTotals, FollowTheCodesOfTheEntries) {
       Bowler({"Lee", "Ann", "F", "1", "Owls", "N", "1", "1", "1", "1", "1", "1", "7"});
   for (const auto& [weeks, is] : cases) {
     EXPECT_EQ(
-        Recounted(bowler, WeeksByOwner(weeks).Of(bowler), BowlerTotals{}).Bytes(),
+        Recounted(bowler, WeeksOf(bowler, weeks), BowlerTotals{}).Bytes(),
         Bowler({"Lee", "Ann", "F", "1", "Owls", "N", is[0], is[1], is[2], is[3], is[4], is[5], "7"})
             .Bytes());
   }
