@@ -31,21 +31,20 @@ std::string WithPoint(bool negative, Count scaled, int decimals) {
   return negative && scaled != 0 ? "-" + text : text;
 }
 
-// The value without its sign, to this many significant digits, in its shortest form.
-std::string SignificantDigits(double value, int digits) {
-  if (value == 0 || !std::isfinite(value)) return "0";
-  value = std::abs(value);
-  const int whole_digits = static_cast<int>(std::floor(std::log10(value))) + 1;
+// The fewest digits that read back as the value, without its sign or a 0 before the point.
+std::string ShortestDigits(double value) {
+  if (!std::isfinite(value)) return "0";
   std::array<char, 64> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), "%.*f", std::max(digits - whole_digits, 0), value);
-
+  std::to_chars(buffer.data(), &buffer.back(), std::abs(value), std::chars_format::fixed);
   std::string_view text = buffer.data();
-  if (Contains(text, '.')) {
-    while (text.ends_with('0')) text.remove_suffix(1);
-    if (text.ends_with('.')) text.remove_suffix(1);
-  }
   if (text.starts_with("0.")) text.remove_prefix(1);
   return std::string(text);
+}
+
+double ToSevenDigits(float value) {
+  std::array<char, 32> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%.7g", value);
+  return std::strtod(buffer.data(), nullptr);
 }
 
 }  // namespace
@@ -82,7 +81,9 @@ int CentredColumn(int length, int middle) {
 
 std::string NumberText(Count number) { return (number < 0 ? "" : " ") + std::to_string(number); }
 
-std::string RealText(float value) { return (value < 0 ? "-" : " ") + SignificantDigits(value, 7); }
+std::string RealText(float value) {
+  return (value < 0 ? "-" : " ") + ShortestDigits(ToSevenDigits(value));
+}
 
 std::string PrintForm(Count number) { return NumberText(number) + " "; }
 
@@ -114,7 +115,7 @@ std::string FormatNumber(double value, std::string_view format) {
 
 std::string ShortAverageText(Count pinfall, Count strings) {
   const double average = static_cast<double>(pinfall) / static_cast<double>(strings);
-  const std::string text = (average < 0 ? "-" : "") + SignificantDigits(average, 16);
+  const std::string text = (average < 0 ? "-" : "") + ShortestDigits(average);
   return text.substr(0, WidthOf(BowlerFieldNumber::Average));
 }
 
