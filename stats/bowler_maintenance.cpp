@@ -13,8 +13,9 @@ namespace {
 
 using enum BowlerFieldNumber;
 
-void ShowField(const State& state, const BowlerRecord& bowler, BowlerFieldNumber field) {
-  Put(state, PlaceOf(field), bowler.GetField(field), ink::kForm);
+void ShowField(const State& state, const BowlerRecord& bowler, BowlerFieldNumber field,
+               Ink ink = ink::kForm) {
+  Put(state, PlaceOf(field), bowler.GetField(field), ink);
 }
 
 // The field menu of one bowler. Esc in the menu, or an empty answer, leads to the next match.
@@ -24,7 +25,10 @@ Walk EditFields(State& state, BowlerRecord& bowler, bool& resort_needed) {
     ShowKeyHelp(state);
     selection = MenuSelect(state, BowlerFieldMenu(), selection.SelectedRow);
     const auto field = FieldAt<BowlerFieldNumber>(selection.SelectedRow);
-    if (selection.EscapeStatus) return Walk::GoOn;
+    if (selection.EscapeStatus) {
+      ShowField(state, bowler, field);
+      return Walk::GoOn;
+    }
 
     const Answer answer = InputField(state, PlaceOf(field), WidthOf(field), ModeOf(field));
     ShowField(state, bowler, field);
@@ -35,8 +39,8 @@ Walk EditFields(State& state, BowlerRecord& bowler, bool& resort_needed) {
       case FieldEdit::AboveMaximum: return Walk::Stop;
       case FieldEdit::UnknownTeam: ShowNameList(state, NameList::Teams); break;
       case FieldEdit::Stored:
-        ShowField(state, bowler, field);
-        ShowField(state, bowler, Average);
+        ShowField(state, bowler, field, ink::kFormInput);
+        if (SetsAverage(field)) ShowField(state, bowler, Average, ink::kFormInput);
         break;
     }
   }

@@ -25,7 +25,7 @@ FieldEdit EditBowlerField(const League& league, BowlerRecord& bowler, BowlerFiel
     return FieldEdit::AboveMaximum;
   }
   bowler.SetField(field, Capitalised(typed));
-  if (field == Strings || field == Pinfall) UpdateAverage(bowler);
+  if (SetsAverage(field)) UpdateAverage(bowler);
   return FieldEdit::Stored;
 }
 

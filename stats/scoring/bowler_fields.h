@@ -9,7 +9,12 @@ namespace pins::stats {
 
 enum class FieldEdit { Stored, UnknownTeam, AboveMaximum };
 
-// Stores the answer, unless it is refused. The average follows the strings and the pinfall.
+// Whether the average follows a change of this field.
+constexpr bool SetsAverage(BowlerFieldNumber field) {
+  return field == BowlerFieldNumber::Strings || field == BowlerFieldNumber::Pinfall;
+}
+
+// Stores the answer, unless it is refused, and keeps the average in step.
 FieldEdit EditBowlerField(const League& league, BowlerRecord& bowler, BowlerFieldNumber field,
                           std::string_view typed);
 

@@ -32,6 +32,8 @@ TEST_F(Maintenance, EditsBowlersUntilAValueIsTooHighAndResortsThem) {
       .ExpectAt({6, 41}, "Smith")
       .Type("y{Enter}+++++++{Enter}560{Enter}")
       .ExpectAt({14, 41}, "186.6666666666")
+      .ExpectColours({13, 41}, On(Colour::White, Colour::Blue))
+      .ExpectColours({12, 41}, On(Colour::Grey, Colour::Blue))
       .Type("++{Enter}950{Enter}");
   SaveAndExit();
   EXPECT_THAT(Saved<BowlerRecord>(".BDA"),
