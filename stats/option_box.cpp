@@ -8,6 +8,9 @@ namespace pins::stats {
 namespace {
 
 constexpr Position kCorner = {3, 24};
+constexpr Position kFirstLine = {kCorner.row + 3, kCorner.column + 1};
+// The same in every box, even where the labels are shorter.
+constexpr Area kPointerLimits = {kFirstLine, {kScreenRows, 49}};
 
 struct Question {
   int width;
@@ -37,7 +40,7 @@ OptionBox::OptionBox(State& state, std::string_view title, std::span<const Optio
       items_(items),
       values_(values),
       value_width_(Length(title) - Length(items.front().label) - 1),
-      menu_{.first_line = {kCorner.row + 3, kCorner.column + 1}, .digits_allowed = false} {
+      menu_{.first_line = kFirstLine, .digits_allowed = false, .pointer_limits = kPointerLimits} {
   for (const OptionInfo& item : items) menu_.ScreenLines.emplace_back(item.label);
   DrawTitledBox(state, kCorner, title, menu_.ScreenLines, ink::kForm);
 
