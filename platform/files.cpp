@@ -240,9 +240,10 @@ std::vector<DirectoryEntry> ListDirectory(std::string_view directory) {
     struct stat status {};
     if (name.starts_with('.') || lstat(path.c_str(), &status) != 0) continue;
     if (S_ISDIR(status.st_mode)) {
-      entries.push_back({name, true});
+      entries.push_back({.name = name, .is_directory = true});
     } else if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-      entries.push_back({UpperCase(name), false, static_cast<std::size_t>(status.st_size)});
+      entries.push_back(
+          {.name = UpperCase(name), .size = static_cast<std::size_t>(status.st_size)});
     }
   }
   std::ranges::stable_sort(entries, {}, [](const auto& entry) { return UpperCase(entry.name); });

@@ -26,8 +26,9 @@ std::optional<std::string> AskGame(State& state, const BowlerRecord& bowler, Pos
   while (true) {
     const Answer answer = InputField(state, cell, kEntryWidth, InputMode::Score);
     if (answer.EscapeStatus) return std::nullopt;
-    if (auto entry = NormaliseGame(answer.InputText, bowler, state.league.ConfigLines))
+    if (auto entry = NormaliseGame(answer.InputText, bowler, state.league.ConfigLines)) {
       return entry;
+    }
   }
 }
 
@@ -87,7 +88,7 @@ void PostCaptainSheet(State& state, const Match& match) {
   League& league = state.league;
   const DateTime today = Now();
   for (const BowlerWeekRecord& week : BowlerWeeksOf(league, match, today)) {
-    ShowMessageBox(state, "Processing: " + BowlerName(week, true));
+    ShowMessageBox(state, "Processing: " + BowlerName(week, /*last_name_first=*/true));
     RefreshWhileBusy();
     if (!KeepsBowlerWeeks(league.ConfigLines)) continue;
     StatsErrorTrap(state, AppendWeek(league, week), kMainModule, ErrorMode::Show);

@@ -57,9 +57,6 @@ std::string SheetName(const BowlerRecord& bowler, const Options& options) {
   return BowlerName(shortened, !options.IsNo(Option::PrintLastNameFirst));
 }
 
-// The digit that picks the line.
-std::string LineNumber(int line) { return std::to_string((line + 1) % 10) + ") "; }
-
 Menu DrawCaptainSheetGrid(const State& state, const Side& side) {
   const League& league = state.league;
   DrawHeadings(state, side.strings);
@@ -72,11 +69,12 @@ Menu DrawCaptainSheetGrid(const State& state, const Side& side) {
     const auto average = static_cast<double>(WholeAverage(bowler, league.ConfigLines));
     Put(state, {kFirstRow + line, kAverageColumn}, FormatNumber(average, "###"), ink::kForm);
     names.ScreenLines.push_back(
-        LeftAligned(LineNumber(line++) + SheetName(bowler, league.ConfigLines), kNameWidth));
+        LeftAligned(RowNumber(line++) + SheetName(bowler, league.ConfigLines), kNameWidth));
   }
-  while (line < league.TeamSize)
-    names.ScreenLines.push_back(LineNumber(line++) + Blanks(kNameWidth));
-  names.ScreenLines.push_back(LeftAligned(LineNumber(line) + "Other Team", kNameWidth));
+  while (line < league.TeamSize) {
+    names.ScreenLines.push_back(RowNumber(line++) + Blanks(kNameWidth));
+  }
+  names.ScreenLines.push_back(LeftAligned(RowNumber(line) + "Other Team", kNameWidth));
   PutLines(state, names.first_line, names.ScreenLines, ink::kForm);
   return names;
 }
@@ -134,11 +132,9 @@ Position OpenScoreCell(const State& state, int line, int game) {
 }
 
 void ShowCaptainSheetKeys(const State& state) {
-  FillBackground(22, 24);
-  PutLines(state, {23, 3},
-           {" F1 - Display Help  F2 - Bowler Names  F3 - Team Names   F4 - Database Stats",
-            " F5 - Bowler Record F6 - Team Record   F7 - User Defined F8 - Change Bowler "},
-           ink::kPanelText);
+  ShowKeyLines(state,
+               {" F1 - Display Help  F2 - Bowler Names  F3 - Team Names   F4 - Database Stats",
+                " F5 - Bowler Record F6 - Team Record   F7 - User Defined F8 - Change Bowler "});
 }
 
 }  // namespace pins::stats

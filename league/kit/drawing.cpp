@@ -86,12 +86,15 @@ std::string ClockText(const DateTime& now) {
          (now.hour < 12 ? "am" : "pm");
 }
 
-void ShowKeyHelp(const State& state) {
+void ShowKeyLines(const State& state, const std::vector<std::string>& lines) {
   FillBackground(22, 24);
-  PutLines(state, {23, 3},
-           {" Use +/- or ARROW KEYS to Move Cursor, 'ENTER' to Select or 'ESC' to Exit  ",
-            " F1 - Display Help  F2 - Bowler Names  F3 - Team Names  F4 - Database Stats"},
-           ink::kPanelText);
+  PutLines(state, {23, 3}, lines, ink::kPanelText);
+}
+
+void ShowKeyHelp(const State& state) {
+  ShowKeyLines(state,
+               {" Use +/- or ARROW KEYS to Move Cursor, 'ENTER' to Select or 'ESC' to Exit  ",
+                " F1 - Display Help  F2 - Bowler Names  F3 - Team Names  F4 - Database Stats"});
 }
 
 void ScreenSave(State& state) {

@@ -67,7 +67,9 @@ void ShowClock(State& state);
 // "Dec 21/26   09:07pm"
 std::string ClockText(const DateTime& now);
 
-// The two lines that tell how a menu is worked.
+// Two lines about the keys, in place of the message box.
+void ShowKeyLines(const State& state, const std::vector<std::string>& lines);
+// The two that tell how a menu is worked.
 void ShowKeyHelp(const State& state);
 
 // There is one buffer: a second save overwrites the first. See also `PopUp`.

@@ -8,7 +8,7 @@
 namespace pins {
 
 std::string DiskDir(State& state, std::string_view extension) {
-  constexpr std::size_t kMostFiles = 10;
+  constexpr int kMostFiles = 10;
 
   ScreenSave(state);
   state.error.ProcedureName = "DiskDir";
@@ -20,8 +20,8 @@ std::string DiskDir(State& state, std::string_view extension) {
   }
 
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < std::min(stems.size(), kMostFiles); ++i) {
-    lines.push_back(" " + std::to_string((i + 1) % 10) + ") " + stems[i]);
+  for (int row = 0; row < kMostFiles && row < std::ssize(stems); ++row) {
+    lines.push_back(" " + RowNumber(row) + stems[row]);
   }
   ShowTitleBar(state, "Pintally/Pinlore Version " + std::string(VersionText), WorkArea::Clear);
   const Menu menu = DrawMenuBox(state, " FILES  MENU ", lines, {3, 32});

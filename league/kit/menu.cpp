@@ -36,6 +36,8 @@ std::optional<int> PickedRow(const Menu& menu, int row, const Event& event) {
 
 }  // namespace
 
+std::string RowNumber(int row) { return std::to_string((row + 1) % 10) + ") "; }
+
 Menu DrawMenuBox(const State& state, std::string_view title, std::vector<std::string> lines,
                  Position corner) {
   for (std::string& line : lines) line = LeftAligned(line, Length(title));
@@ -61,7 +63,9 @@ Selection MenuSelect(State& state, const Menu& menu, int start_row,
     if (!IsHighlighted(state, menu, row)) ToggleMenuHighlight(state, menu, row);
     const Event event = ReadKey(state);
     if (event.key == Key::Enter) return {row};
-    if (event.key == Key::Escape || event.key == Key::RightClick) return {row, true};
+    if (event.key == Key::Escape || event.key == Key::RightClick) {
+      return {.SelectedRow = row, .EscapeStatus = true};
+    }
     if (const std::optional<int> picked = PickedRow(menu, row, event)) {
       move_bar(*picked);
       return {row};

@@ -28,6 +28,9 @@ struct Selection {
   bool EscapeStatus = false;
 };
 
+// "1) " for the first row, and so on to "0) " for the tenth: the digit that picks it.
+std::string RowNumber(int row);
+
 // Draws the lines in a box as wide as its title.
 Menu DrawMenuBox(const State& state, std::string_view title, std::vector<std::string> lines,
                  Position corner = kMenuCorner);

@@ -36,8 +36,9 @@ std::vector<std::string> BowlerNames(const State& state) {
 
 std::vector<std::string> TeamNames(const League& league) {
   std::vector<std::string> names;
-  for (const TeamRecord& team : league.TeamTable)
+  for (const TeamRecord& team : league.TeamTable) {
     names.emplace_back(team.Text(TeamFieldNumber::Name));
+  }
   return names;
 }
 

@@ -6,7 +6,8 @@
 
 namespace pins {
 
-// The most strings a series has, and so the entries or games of a weekly record.
+// How many strings a series may have. A weekly record has room for the most.
+inline constexpr int kFewestStrings = 2;
 inline constexpr int kMostStrings = 4;
 
 enum class BowlerFieldNumber {

@@ -93,7 +93,7 @@ std::string DecimalText(double value, int decimals) {
 }
 
 std::string QuotientText(Count dividend, Count divisor, int decimals) {
-  if (divisor == 0) return WithPoint(false, 0, decimals);
+  if (divisor == 0) return WithPoint(/*negative=*/false, 0, decimals);
   // Long division: multiplying first could overflow.
   const Count by = std::abs(divisor);
   Count scaled = std::abs(dividend) / by;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "league/records/layouts.h"
+
 namespace pins {
 namespace {
 
@@ -76,7 +78,7 @@ constexpr auto kOptionTable = std::to_array<OptionInfo>({
 });
 static_assert(kOptionTable.size() == kOptionCount - 1);
 
-bool HasName(std::string_view division) {
+bool IsNumbered(std::string_view division) {
   return division.size() == 1 && division.front() >= '1' && division.front() <= '9';
 }
 
@@ -88,7 +90,9 @@ Options::Options() : lines_(kOptionCount) {
   for (const OptionInfo& info : OptionTable()) Set(info.option, info.default_value);
 }
 
-int Options::StringsInSeries() const { return NumberWithin(Option::StringsInSeries, 2, 4); }
+int Options::StringsInSeries() const {
+  return NumberWithin(Option::StringsInSeries, kFewestStrings, kMostStrings);
+}
 
 int Options::BowlerDivisionCount() const {
   return NumberWithin(Option::BowlerDivisions, 0, kMostDivisions);
@@ -99,11 +103,11 @@ int Options::TeamDivisionCount() const {
 }
 
 std::string Options::BowlerDivisionName(std::string_view division) const {
-  return HasName(division) ? BowlerDivisionName(division.front() - '0') : std::string(division);
+  return IsNumbered(division) ? BowlerDivisionName(division.front() - '0') : std::string(division);
 }
 
 std::string Options::TeamDivisionName(std::string_view division) const {
-  return HasName(division) ? TeamDivisionName(division.front() - '0') : std::string(division);
+  return IsNumbered(division) ? TeamDivisionName(division.front() - '0') : std::string(division);
 }
 
 const std::string& Options::BowlerDivisionName(int number) const {

@@ -23,6 +23,13 @@ bool IsTooHigh(std::string_view entry, const Options& options) {
   return LeadingDecimal(entry) > LeadingDecimal(options.Text(Option::MaximumStringScore));
 }
 
+// False for a negative score, and for a game without a mark that is above the league's limit.
+bool IsPossible(std::string_view entry, const Options& options) {
+  if (LeadingDecimal(entry) < 0) return false;
+  return !entry.ends_with(kNoMarkCode) ||
+         EntryValue(entry) <= options.Number(Option::MaximumHighNoMark);
+}
+
 }  // namespace
 
 Count EntryValue(std::string_view entry) { return RoundToWhole(LeadingDecimal(entry)); }
@@ -59,12 +66,6 @@ std::string ExpandEntry(std::string_view typed, const BowlerRecord& bowler,
     if (typed.ends_with(sign)) return std::to_string(LeadingNumber(typed)).append(code);
   }
   return std::string(typed);
-}
-
-bool IsPossible(std::string_view entry, const Options& options) {
-  if (LeadingDecimal(entry) < 0) return false;
-  return !entry.ends_with(kNoMarkCode) ||
-         EntryValue(entry) <= options.Number(Option::MaximumHighNoMark);
 }
 
 std::optional<std::string> NormaliseEntry(std::string_view typed, const BowlerRecord& bowler,

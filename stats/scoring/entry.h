@@ -37,9 +37,6 @@ std::string ShownAverage(const BowlerRecord& bowler);
 // the codes. Any other text comes back as it is.
 std::string ExpandEntry(std::string_view typed, const BowlerRecord& bowler, const Options& options);
 
-// False for a negative score, and for a game without a mark that is above the league's limit.
-bool IsPossible(std::string_view entry, const Options& options);
-
 // The entry that a text typed in the SERIES SCORES box stands for; nothing when it is refused.
 std::optional<std::string> NormaliseEntry(std::string_view typed, const BowlerRecord& bowler,
                                           const Options& options);

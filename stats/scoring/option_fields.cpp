@@ -9,7 +9,7 @@ bool IsInRange(OptionKind kind, Count number) {
   switch (kind) {
     case StringMaximum: return number == 300 || number == 450;
     case NoMarkMaximum: return number == 100 || number == 150;
-    case Strings: return number >= 2 && number <= kMostStrings;
+    case Strings: return number >= kFewestStrings && number <= kMostStrings;
     case PointValue: return number <= 8;
     case DivisionCount: return number >= 1;
     default: return true;

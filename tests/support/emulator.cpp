@@ -13,8 +13,9 @@ void AppendCharacter(std::string& text, const VTermScreenCell& cell) {
   const int continuations = (code >= 0x80) + (code >= 0x800);
   text +=
       static_cast<char>(std::array{0x00, 0xC0, 0xE0}[continuations] | code >> 6 * continuations);
-  for (int i = continuations - 1; i >= 0; --i)
+  for (int i = continuations - 1; i >= 0; --i) {
     text += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
+  }
 }
 
 // Which of the PC's sixteen colours is nearest.

@@ -66,8 +66,9 @@ TEST_F(Kit, TheNameListPagesThroughEverySlot) {
 TEST_F(Kit, ThePickerOffersTheFirstTenLeagues) {
   Start({}).Answer("League Name or", "{Enter}").Answer("NO FILES FOUND!", "{Enter}");
   session->Expect("'Enter' to Start");
-  for (const char name : std::string_view("abcdefghiz"))
+  for (const char name : std::string_view("abcdefghiz")) {
     scratch.Write(name + std::string(".ctl"), "");
+  }
   WriteLeague(scratch, league);
   session->Type("{Enter}{Enter}").ExpectAt({15, 32}, "║ 0) TEST     ║").ExpectAt({16, 32}, "╚");
   session->Type("0").Expect("Options/Defaults").Expect("League: TEST");
