@@ -21,8 +21,14 @@ struct Scheme {
   PickColours all_leagues;
 };
 
-constexpr Scheme kColourScheme{kColourMenu, 0x74, {0x71, 0x4E}, {0x30, 0x4E}};
-constexpr Scheme kMonochromeScheme{kMonochromeMenu, 0x70, {0x07, 0x70}, {0x70, 0x07}};
+constexpr Scheme kColourScheme{.menu = kColourMenu,
+                               .current_league = kRedOnGrey,
+                               .select_league = {kBlueOnGrey, kYellowOnRed},
+                               .all_leagues = {kBlackOnCyan, kYellowOnRed}};
+constexpr Scheme kMonochromeScheme{.menu = kMonochromeMenu,
+                                   .current_league = kReversed,
+                                   .select_league = {kPlain, kReversed},
+                                   .all_leagues = {kReversed, kPlain}};
 
 enum class MainItem { Load, Pintally, Pinsmith, Pinlore, Configuration, Help, Exit };
 

@@ -4,16 +4,16 @@
 #include "platform/terminal.h"
 #include "shell/search.h"
 #include "toolkit/boxes.h"
+#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
 
 namespace pins::shell {
 namespace {
 
 void DrawNotice(std::string_view text) {
-  constexpr Attribute kColour = On(Colour::Yellow, Colour::Red);
   const int column = CentredColumn(Length(text));
-  DrawBox({{{9, column - 2}, {13, column + Length(text) + 1}}, kColour});
-  WriteAt({11, column}, text, kColour);
+  DrawBox({{{9, column - 2}, {13, column + Length(text) + 1}}, kYellowOnRed});
+  WriteAt({11, column}, text, kYellowOnRed);
 }
 
 LeftOut SearchUnderNotice(const std::string& directory, LeagueCatalog& catalog) {
@@ -25,7 +25,7 @@ LeftOut SearchUnderNotice(const std::string& directory, LeagueCatalog& catalog) 
 
 }  // namespace
 
-void ShellWaitAnyKey() { WaitAnyKey(On(Colour::Yellow, Colour::Blue)); }
+void ShellWaitAnyKey() { WaitAnyKey(kYellowOnBlue); }
 
 void ShowNotice(std::string_view text) {
   const SavedScreen covered;

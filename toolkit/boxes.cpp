@@ -6,11 +6,10 @@
 #include "platform/code_page.h"
 #include "platform/terminal.h"
 #include "platform/text.h"
+#include "toolkit/colours.h"
 
 namespace pins {
 namespace {
-
-constexpr Attribute kShadowColour = On(Colour::DarkGrey, Colour::Black);
 
 // Each kind of row as its left end, its filling and its right end.
 struct Frame {
@@ -41,8 +40,8 @@ void DrawShadow(Area area) {
   const auto [first, last] = area;
   if (last.column >= kScreenColumns - 2 || last.row >= kScreenRows - 1) return;
   const Position corner{last.row + 1, last.column + 2};
-  Display().Recolour({{first.row + 1, last.column + 1}, corner}, kShadowColour);
-  Display().Recolour({{last.row + 1, first.column + 2}, corner}, kShadowColour);
+  Display().Recolour({{first.row + 1, last.column + 1}, corner}, kShadow);
+  Display().Recolour({{last.row + 1, first.column + 2}, corner}, kShadow);
 }
 
 }  // namespace
@@ -71,8 +70,6 @@ void FillRows(char character, int first_row, int last_row, Attribute colour) {
 
 void ClearRow(int row, Attribute colour) { FillRows(' ', row, row, colour); }
 
-void FillDesktop(int first_row) {
-  FillRows("▓"_pc.front(), first_row, kScreenRows - 1, On(Colour::Grey, Colour::Black));
-}
+void FillDesktop(int first_row) { FillRows("▓"_pc.front(), first_row, kScreenRows - 1, kPlain); }
 
 }  // namespace pins

@@ -5,11 +5,10 @@
 #include "platform/code_page.h"
 #include "platform/text.h"
 #include "toolkit/boxes.h"
+#include "toolkit/colours.h"
 
 namespace pins {
 namespace {
-
-constexpr Attribute kChosenDayColour = On(Colour::Yellow, Colour::Red);
 
 std::string CalendarCellText(int number) { return RightAligned(std::to_string(number), 2); }
 
@@ -34,7 +33,7 @@ void Calendar::Draw(Date date) const {
       const int day = grid.at(week).at(weekday);
       if (day == 0) continue;
       Write(5 + 2 * week, 1 + 6 * weekday, "  " + CalendarCellText(day) + " ",
-            day == date.day ? kChosenDayColour : colour_);
+            day == date.day ? kYellowOnRed : colour_);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "toolkit/boxes.h"
+#include "toolkit/colours.h"
 
 namespace pins {
 namespace {
@@ -61,10 +62,10 @@ void WaitAnyKey(Attribute colour) {
 }
 
 FieldAnswer AskPath(const PathBox& box, std::string_view initial) {
-  constexpr Attribute kColour = On(Colour::Black, Colour::Cyan);
-  DrawBox({{{box.top_row, 20}, {box.top_row + 6, 60}}, kColour, FrameStyle::Single, box.title});
+  DrawBox(
+      {{{box.top_row, 20}, {box.top_row + 6, 60}}, kBlackOnCyan, FrameStyle::Single, box.title});
   return EditField({.at = {box.top_row + 4, 23},
-                    .colour = kColour,
+                    .colour = kBlackOnCyan,
                     .rules = {.max_length = PathBox::kMaxLength,
                               .allowed = kFileNameCharacters,
                               .dots = DotMode::Ordinary,

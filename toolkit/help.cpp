@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/terminal.h"
 #include "toolkit/boxes.h"
+#include "toolkit/colours.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/help_page.h"
 #include "toolkit/lzhuf.h"
@@ -34,16 +35,15 @@ Result<int> UnpackHelp(std::string_view packed_name) {
 }
 
 void HelpWaitAnyKey() {
-  ShowAnyKeyPrompt(On(Colour::Red, Colour::Grey));
+  ShowAnyKeyPrompt(kRedOnGrey);
   ReadEvent();
 }
 
 void HelpFileMissing() {
-  constexpr Attribute kColour = On(Colour::Yellow, Colour::Red);
   const SavedScreen covered;
-  DrawBox({{{8, 20}, {14, 60}}, kColour, FrameStyle::Double});
-  WriteAt({10, 24}, "ERROR:  Could not find help file!", kColour);
-  WriteAt({12, 32}, "please check.", kColour);
+  DrawBox({{{8, 20}, {14, 60}}, kYellowOnRed, FrameStyle::Double});
+  WriteAt({10, 24}, "ERROR:  Could not find help file!", kYellowOnRed);
+  WriteAt({12, 32}, "please check.", kYellowOnRed);
   HelpWaitAnyKey();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/terminal.h"
 #include "platform/text.h"
 #include "toolkit/boxes.h"
+#include "toolkit/colours.h"
 
 namespace pins {
 namespace {
@@ -37,7 +38,7 @@ bool LaunchProgram(std::string_view name, const std::vector<std::string>& argume
 
   const Reason reason = ReasonFor(error, name);
   FillDesktop(1);
-  DrawSwapBox(On(Colour::Black, Colour::Cyan), reason.column, reason.text);
+  DrawSwapBox(kBlackOnCyan, reason.column, reason.text);
   Beep();
   return false;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/boxes.h"
+#include "toolkit/colours.h"
 
 namespace pins {
 
@@ -15,8 +16,8 @@ struct MenuColours {
   Colour hot_letter = Colour::Yellow;
 };
 
-inline constexpr MenuColours kColourMenu{0x17, 0x4E, Colour::Yellow};
-inline constexpr MenuColours kMonochromeMenu{0x70, 0x07, Colour::White};
+inline constexpr MenuColours kColourMenu{kGreyOnBlue, kYellowOnRed, Colour::Yellow};
+inline constexpr MenuColours kMonochromeMenu{kReversed, kPlain, Colour::White};
 
 struct MenuItem {
   char hot_letter = ' ';  // Lit where it first occurs in the text.
