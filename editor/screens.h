@@ -6,14 +6,12 @@
 #include "editor/colours.h"
 #include "editor/editor.h"
 #include "platform/terminal.h"
+#include "toolkit/wrapped.h"
 
 namespace pins::editor {
 
 inline constexpr std::string_view kSaveQuestion = "?? Save Changes ??";
 inline constexpr std::string_view kWeeksNotFound = "Yearly Statistics file not found";
-
-// An index that is at most one step outside 0 to `count` - 1, brought round to the other end.
-constexpr int Wrapped(int index, int count) { return (index + count) % count; }
 
 // The program's name and today's date on row 1.
 void DrawTitleLine();

@@ -12,6 +12,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/help_page.h"
 #include "toolkit/lzhuf.h"
+#include "toolkit/wrapped.h"
 
 namespace pins {
 namespace {
@@ -101,7 +102,7 @@ void ShowHelpPages(const Help& help, HelpRun run) {
     DrawPagingKeys(help, index, run.count);
     const Key key = ReadPagingKey();
     if (key == Key::Escape) return;
-    index = (index + (key == Key::PageDown ? 1 : run.count - 1)) % run.count;
+    index = Wrapped(key == Key::PageDown ? index + 1 : index - 1, run.count);
   }
   HelpFileMissing();
 }

@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/terminal.h"
 #include "platform/text.h"
+#include "toolkit/wrapped.h"
 
 namespace pins {
 namespace {
@@ -55,8 +56,8 @@ class RunningMenu {
 
   std::optional<MenuChoice> Handle(const Event& event) {
     switch (event.key) {
-      case Key::Up: bar_ = (bar_ + count_ - 1) % count_; break;
-      case Key::Down: bar_ = (bar_ + 1) % count_; break;
+      case Key::Up: bar_ = Wrapped(bar_ - 1, count_); break;
+      case Key::Down: bar_ = Wrapped(bar_ + 1, count_); break;
       case Key::Home: bar_ = 0; break;
       case Key::End: bar_ = count_ - 1; break;
       case Key::Left: return Leave({MenuEnding::Left});
