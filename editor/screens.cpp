@@ -15,12 +15,15 @@ namespace pins::editor {
 void DrawTitleLine() {
   ClearRow(1, kBlackOnCyan);
   WriteAt({1, 3}, std::string(kProgramNotice) + "  │"_pc, kBlackOnCyan);
-  WriteAt({1, 52}, DateString(Now(), DateForm::Long), kBlackOnCyan);
+  WriteAt({1, 52}, DateString(Now(), DateForm::LongWithWeekday), kBlackOnCyan);
 }
 
 void ClearKeyLine(const Editor& editor) { ClearRow(25, editor.InScheme(kRedOnGrey, kPlain)); }
 
-void ShowEditorClock() { WriteAt({1, 70}, TimeString(Now()).erase(5, 3), kBlackOnCyan); }
+void ShowEditorClock() {
+  const std::string without_seconds = TimeString(Now(), TimeForm::TwelveHour).erase(5, 3);
+  WriteAt({1, 70}, without_seconds, kBlackOnCyan);
+}
 
 ProcessingBox::ProcessingBox(const Editor& editor, std::string_view title)
     : colour_(editor.InScheme(kRedOnGrey, kPlain)) {

@@ -18,6 +18,20 @@ constexpr std::array<std::string_view, 7> kWeekdayNames = {
 constexpr int kCycleYears = 400;
 constexpr int kCycleDays = 146097;
 
+std::string ShortDate(const DateTime& now) {
+  return TwoDigits(now.month) + "/" + TwoDigits(now.day) + "/" + TwoDigits(now.year % 100);
+}
+
+std::string LongDate(const DateTime& now) {
+  return std::string(MonthName(now.month)) + " " + std::to_string(now.day) + ", " +
+         std::to_string(now.year);
+}
+
+std::string TimeWithHour(const DateTime& now, int hour) {
+  return RightAligned(std::to_string(hour), 2) + ":" + TwoDigits(now.minute) + ":" +
+         TwoDigits(now.second);
+}
+
 }  // namespace
 
 int DayNumber(Date date) {
@@ -39,17 +53,19 @@ int DaysInMonth(int year, int month) {
 std::string_view MonthName(int month) { return kMonthNames.at(month - 1); }
 
 std::string DateString(const DateTime& now, DateForm form) {
-  if (form == DateForm::Short) {
-    return TwoDigits(now.month) + "/" + TwoDigits(now.day) + "/" + TwoDigits(now.year % 100);
+  const std::string weekday(kWeekdayNames.at(now.weekday));
+  switch (form) {
+    case DateForm::Short: return ShortDate(now);
+    case DateForm::ShortWithWeekday: return weekday + "  " + ShortDate(now);
+    case DateForm::Long: return LongDate(now);
+    default: return weekday + " " + LongDate(now);
   }
-  return std::string(kWeekdayNames.at(now.weekday)) + " " + std::string(MonthName(now.month)) +
-         " " + std::to_string(now.day) + ", " + std::to_string(now.year);
 }
 
-std::string TimeString(const DateTime& now) {
+std::string TimeString(const DateTime& now, TimeForm form) {
+  if (form == TimeForm::TwentyFourHour) return TimeWithHour(now, now.hour);
   const int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
-  return RightAligned(std::to_string(hour), 2) + ":" + TwoDigits(now.minute) + ":" +
-         TwoDigits(now.second) + (now.hour < 12 ? " am" : " pm");
+  return TimeWithHour(now, hour) + (now.hour < 12 ? " am" : " pm");
 }
 
 }  // namespace pins

@@ -27,13 +27,20 @@ int DaysInMonth(int year, int month);
 std::string_view MonthName(int month);
 
 enum class DateForm {
-  Short,  // 01/05/94
-  Long,   // Wednesday January 5, 1994
+  Short,             // "01/05/94"
+  ShortWithWeekday,  // "Wednesday  01/05/94"
+  Long,              // "January 5, 1994"
+  LongWithWeekday,   // "Wednesday January 5, 1994"
 };
 
 std::string DateString(const DateTime& now, DateForm form);
 
-// Always 11 characters: " 9:05:07 pm".
-std::string TimeString(const DateTime& now);
+// In either form the hour takes two columns.
+enum class TimeForm {
+  TwelveHour,      // " 9:05:07 pm"
+  TwentyFourHour,  // "21:05:07"
+};
+
+std::string TimeString(const DateTime& now, TimeForm form);
 
 }  // namespace pins

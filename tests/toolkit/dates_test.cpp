@@ -36,12 +36,20 @@ TEST(Dates, AgreeWithTheStandardCalendar) {
 TEST(Dates, AsTexts) {
   const DateTime day{.year = 2005, .month = 1, .day = 5, .weekday = 3};
   EXPECT_EQ(DateString(day, DateForm::Short), "01/05/05");
-  EXPECT_EQ(DateString(day, DateForm::Long), "Wednesday January 5, 2005");
+  EXPECT_EQ(DateString(day, DateForm::ShortWithWeekday), "Wednesday  01/05/05");
+  EXPECT_EQ(DateString(day, DateForm::Long), "January 5, 2005");
+  EXPECT_EQ(DateString(day, DateForm::LongWithWeekday), "Wednesday January 5, 2005");
 
-  EXPECT_EQ(TimeString({.hour = 0, .minute = 7, .second = 9}), "12:07:09 am");
-  EXPECT_EQ(TimeString({.hour = 11, .minute = 59, .second = 59}), "11:59:59 am");
-  EXPECT_EQ(TimeString({.hour = 12}), "12:00:00 pm");
-  EXPECT_EQ(TimeString({.hour = 21, .minute = 5, .second = 7}), " 9:05:07 pm");
+  const std::tuple<DateTime, std::string, std::string> times[] = {
+      {{.hour = 0, .minute = 7, .second = 9}, "12:07:09 am", " 0:07:09"},
+      {{.hour = 11, .minute = 59, .second = 59}, "11:59:59 am", "11:59:59"},
+      {{.hour = 12}, "12:00:00 pm", "12:00:00"},
+      {{.hour = 21, .minute = 5, .second = 7}, " 9:05:07 pm", "21:05:07"},
+  };
+  for (const auto& [time, twelve_hour, twenty_four_hour] : times) {
+    EXPECT_EQ(TimeString(time, TimeForm::TwelveHour), twelve_hour);
+    EXPECT_EQ(TimeString(time, TimeForm::TwentyFourHour), twenty_four_hour);
+  }
 }
 
 }  // namespace
