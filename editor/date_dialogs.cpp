@@ -51,7 +51,7 @@ std::string PickDate(const DateBox& dates) {
 std::optional<std::string> AskDate(const DateBox& dates, int line) {
   const Position at{dates.Row(line), dates.date_column};
   FieldAnswer answer = EditDate(at, dates.box.colour);
-  while (answer.last_key.key == Key::F1) {
+  while (answer.LastKey.key == Key::F1) {
     const std::string picked = PickDate(dates);
     WriteAt(at, Blanks(12), dates.box.colour);
     answer = EditDate(at, dates.box.colour, picked);

@@ -101,7 +101,7 @@ Event Form<Side>::EditCurrentField() {
   buffer.SetField(CurrentField(), StoredText(stored, answer.text, described.rule));
   if (answer.text != text || buffer != before) changed = true;
   DrawWithBar(buffer.GetField(CurrentField()));
-  return answer.last_key;
+  return answer.LastKey;
 }
 
 template <typename Side>

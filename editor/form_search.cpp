@@ -67,7 +67,7 @@ MenuChoice SearchMenu(Form<Side>& form) {
   if (!search.field) {
     const Count number = PlainNumber(answer.text);
     if (number >= 1 && number <= form.SlotCount()) form.number = static_cast<int>(number) - 1;
-  } else if (answer.last_key.key == Key::Enter) {
+  } else if (answer.LastKey.key == Key::Enter) {
     BrowseMatches(form, {*search.field, answer.text});
   }
   return choice;

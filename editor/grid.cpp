@@ -36,7 +36,7 @@ Event Grid<Side>::EditWeekCell() {
     RecountSeriesPins(week);
   }
   DrawWeekGrid();
-  return answer.last_key;
+  return answer.LastKey;
 }
 
 template <typename Side>

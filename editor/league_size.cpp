@@ -53,10 +53,10 @@ std::optional<int> AskCount(const Editor& editor, const CountField& field, int o
     const Count count = PlainNumber(answer.text);
     if (count < old_count) {
       Beep();
-    } else if (answer.last_key.key == Key::Enter) {
+    } else if (answer.LastKey.key == Key::Enter) {
       return static_cast<int>(count);
     }
-    if (answer.last_key.key == Key::F1) ShowHelpPage(editor.help, field.help_page);
+    if (answer.LastKey.key == Key::F1) ShowHelpPage(editor.help, field.help_page);
   }
 }
 

@@ -19,9 +19,9 @@ struct TextField {
 
 struct FieldAnswer {
   std::string text;
-  Event last_key;  // What ended the edit.
+  Event LastKey;  // What ended the edit.
 
-  bool Escaped() const { return last_key.key == Key::Escape; }
+  bool Escaped() const { return LastKey.key == Key::Escape; }
 };
 
 // A click on the text moves the cursor. A left click elsewhere ends the edit as `Key::LeftClick`,

@@ -13,7 +13,7 @@ namespace pins {
 namespace {
 
 std::string Describe(const FieldAnswer& answer) {
-  const Event& last = answer.last_key;
+  const Event& last = answer.LastKey;
   return answer.text + (last.IsClick() ? "@" + std::to_string(last.pointer.column)
                                        : "/" + std::to_string(static_cast<int>(last.key)));
 }
