@@ -44,7 +44,7 @@ std::string PickDate(const DateBox& dates) {
   const DateTime now = Now();
   const std::optional<Date> date =
       CalendarPicker({now.year, now.month, now.day}, dates.calendar_corner, dates.calendar_colour)
-          .Run();
+          .CalendarPickerRun();
   return date ? DateText({date->year, date->month, date->day}) : "";
 }
 

@@ -11,21 +11,14 @@
 namespace pins::editor {
 namespace {
 
-// Counted from the calendar's corner.
+// These are offsets from the calendar's corner.
 constexpr Area kDays{{5, 2}, {15, 41}};
-
-struct TitleButton {
-  int column;
-  std::string_view label;
-  Key key;
-};
-
-constexpr std::array<TitleButton, 5> kTitleButtons = {{
-    {2, "F1 = HELP ", Key::F1},
-    {34, "◄", Key::CtrlLeft},
-    {36, "►", Key::CtrlRight},
-    {38, "▲", Key::PageUp},
-    {40, "▼", Key::PageDown},
+constexpr std::array<HotSpot, 5> kTitleButtons = {{
+    {{{1, 2}, {1, 11}}, Key::F1},
+    {{{1, 34}, {1, 34}}, Key::CtrlLeft},
+    {{{1, 36}, {1, 36}}, Key::CtrlRight},
+    {{{1, 38}, {1, 38}}, Key::PageUp},
+    {{{1, 40}, {1, 40}}, Key::PageDown},
 }};
 
 // clang-format off
@@ -48,7 +41,7 @@ int DayAt(Date month, Position offset) {
 
 }  // namespace
 
-std::optional<Date> CalendarPicker::Run() {
+std::optional<Date> CalendarPicker::CalendarPickerRun() {
   while (true) {
     Draw();
     const Event event = ReadEvent();
@@ -68,28 +61,26 @@ std::optional<Date> CalendarPicker::Run() {
 }
 
 void CalendarPicker::Draw() const {
-  calendar_.Draw(date_);
-  for (const TitleButton& button : kTitleButtons) {
-    WriteAt(Place(1, button.column), FromUtf8(button.label), colour_);
-  }
+  CalendarDraw(date_);
+  Write({1, 2}, "F1 = HELP");
+  Write({1, 34}, "◄ ► ▲ ▼"_pc);
 }
 
 // The key that closes the box is the picker's next key.
 void CalendarPicker::ShowKeys() const {
-  DrawBox({.area = {Place(5, 1), Place(13, 41)},
-           .colour = colour_,
+  DrawBox({.area = {Place({5, 1}), Place({13, 41})},
+           .colour = colour(),
            .frame = FrameStyle::Blank,
            .shadow = false});
   int row = 6;
-  for (const std::string_view line : kKeyHelp) WriteAt(Place(row++, 4), FromUtf8(line), colour_);
+  for (const std::string_view line : kKeyHelp) Write({row++, 4}, FromUtf8(line));
   if (PeekEvent().IsClick()) ReadEvent();
 }
 
 std::optional<Key> CalendarPicker::Click(Position pointer) {
-  const Position offset{pointer.row - corner_.row, pointer.column - corner_.column};
-  for (const auto& [column, label, key] : kTitleButtons) {
-    if (Area{{1, column}, {1, column + Length(FromUtf8(label)) - 1}}.Holds(offset)) return key;
-  }
+  const Position offset = Offset(pointer);
+  if (const Key key = KeyOf({Key::LeftClick, offset}, kTitleButtons); key != Key::LeftClick)
+    return key;
   const int day = kDays.Holds(offset) ? DayAt(date_, offset) : 0;
   if (day == 0) return std::nullopt;
   date_.day = day;

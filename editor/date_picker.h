@@ -8,13 +8,13 @@
 namespace pins::editor {
 
 // A calendar to pick a day from, with keys or the mouse.
-class CalendarPicker {
+class CalendarPicker : private Calendar {
  public:
   CalendarPicker(Date date, Position corner, Attribute colour)
-      : calendar_(corner, colour), date_(date), corner_(corner), colour_(colour) {}
+      : Calendar(corner, colour), date_(date) {}
 
   // Nothing after Esc or a right click.
-  std::optional<Date> Run();
+  std::optional<Date> CalendarPickerRun();
 
  private:
   void Draw() const;
@@ -22,14 +22,7 @@ class CalendarPicker {
   // The key that a left click stands for, if any.
   std::optional<Key> Click(Position pointer);
 
-  Position Place(int rows_down, int columns_right) const {
-    return {corner_.row + rows_down, corner_.column + columns_right};
-  }
-
-  Calendar calendar_;
   Date date_;
-  Position corner_;
-  Attribute colour_;
 };
 
 }  // namespace pins::editor

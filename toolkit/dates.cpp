@@ -7,11 +7,11 @@
 namespace pins {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
+constexpr std::array<std::string_view, kMonthsInYear> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-constexpr std::array<std::string_view, 7> kWeekdayNames = {
+constexpr std::array<std::string_view, kDaysInWeek> kWeekdayNames = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // The calendar repeats itself after this many years, which hold this many days.
@@ -44,7 +44,7 @@ int DayNumber(Date date) {
   return days - kCycleDays + date.day + 1721119;
 }
 
-int DayOfWeek(Date date) { return (DayNumber(date) + 1) % 7; }
+int DayOfWeek(Date date) { return (DayNumber(date) + 1) % kDaysInWeek; }
 
 int DaysInMonth(int year, int month) {
   return DayNumber({year, month + 1, 1}) - DayNumber({year, month, 1});

@@ -8,6 +8,9 @@
 
 namespace pins {
 
+inline constexpr int kDaysInWeek = 7;
+inline constexpr int kMonthsInYear = 12;
+
 struct Date {
   int year = 0;
   int month = 0;  // 1 to 12

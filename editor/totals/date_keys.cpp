@@ -17,23 +17,23 @@ std::optional<Date> StepDay(Date date, int step) {
 }
 
 std::optional<Date> StepMonths(Date date, int step) {
-  const int months = date.year * 12 + date.month - 1 + step;
-  if (months < 0 || months / 12 > kLastYear) return std::nullopt;
-  return WithinMonth({months / 12, months % 12 + 1}, date.day);
+  const int months = date.year * kMonthsInYear + date.month - 1 + step;
+  if (months < 0 || months / kMonthsInYear > kLastYear) return std::nullopt;
+  return WithinMonth({months / kMonthsInYear, months % kMonthsInYear + 1}, date.day);
 }
 
 }  // namespace
 
 std::optional<Date> MoveDate(Date date, Key key) {
   switch (key) {
-    case Key::Up: return WithinMonth(date, date.day - 7);
-    case Key::Down: return WithinMonth(date, date.day + 7);
+    case Key::Up: return WithinMonth(date, date.day - kDaysInWeek);
+    case Key::Down: return WithinMonth(date, date.day + kDaysInWeek);
     case Key::Left: return StepDay(date, -1);
     case Key::Right: return StepDay(date, 1);
     case Key::PageUp: return StepMonths(date, -1);
     case Key::PageDown: return StepMonths(date, 1);
-    case Key::CtrlLeft: return StepMonths(date, -12);
-    case Key::CtrlRight: return StepMonths(date, 12);
+    case Key::CtrlLeft: return StepMonths(date, -kMonthsInYear);
+    case Key::CtrlRight: return StepMonths(date, kMonthsInYear);
     default: return std::nullopt;
   }
 }

@@ -31,7 +31,7 @@ std::string TryMenu(bool arrow_exit) {
 void TryCalendar() {
   const Calendar calendar(Calendar::kUsualCorner, 0x30);
   for (const Date date : {Date{1997, 3, 31}, Date{1998, 2, 1}}) {
-    calendar.Draw(date);
+    calendar.CalendarDraw(date);
     ReadEvent();
   }
 }
