@@ -13,47 +13,54 @@ namespace pins::editor {
 namespace {
 
 // The lowest four hexadecimal digits.
-std::string HexWord(std::uintptr_t value) {
+void WriteHexWord(std::uintptr_t value) {
   std::string digits;
   for (const int shift : {12, 8, 4, 0}) digits += "0123456789ABCDEF"[value >> shift & 15];
-  return digits;
+  WriteOrdinary(digits);
 }
 
-std::string WordText(const void* address) {
-  return "$" + HexWord(reinterpret_cast<std::uintptr_t>(address));
+void WriteWordLine(const std::string& label, const void* address) {
+  WriteOrdinary(label + "$");
+  WriteHexWord(reinterpret_cast<std::uintptr_t>(address));
+  WriteOrdinaryLine();
 }
 
-std::string PointerText(const void* address) {
-  if (!address) return "NIL";
+void WritePointerLine(const std::string& label, const void* address) {
+  if (!address) return WriteOrdinaryLine(label + "NIL");
   const auto value = reinterpret_cast<std::uintptr_t>(address);
-  return "$" + HexWord(value >> 16) + ":" + HexWord(value);
-}
-
-void WriteDebugLine(std::string_view label, const std::string& value) {
-  WriteOrdinaryLine(LeftAligned(label, 11) + "= " + value);
+  WriteOrdinary(label + "$");
+  WriteHexWord(value >> 16);
+  WriteOrdinary(":");
+  WriteHexWord(value);
+  WriteOrdinaryLine();
 }
 
 // Whatever this machine has no counterpart of is 0 or NIL.
 void ShowDebugInfo(int error_number, const void* error_address) {
-  WriteOrdinary(
-      JoinLines({"", "Important Debug info", Repeat("-", 37), "DOS Version:  " + SystemVersion()}));
-  for (const char* label : {"MemAvail", "MaxAvail"}) {
-    WriteDebugLine(label, IntegerText(FreeMemory()) + " bytes");
-  }
-  for (const char* label : {"PrefixSeg", "CSeg", "DSeg", "SSeg"}) {
-    WriteDebugLine(label, WordText(nullptr));
-  }
-  WriteDebugLine("SPtr", WordText(__builtin_frame_address(0)));
-  for (const char* label : {"HeapOrg", "HeapPtr", "HeapEnd", "FreeList", "HeapError", "ExitProc"}) {
-    WriteDebugLine(label, PointerText(nullptr));
-  }
-  WriteDebugLine("ExitCode", IntegerText(error_number));
-  WriteDebugLine("ErrorAddr", PointerText(error_address));
-  WriteDebugLine("RandSeed", "0");
-  WriteDebugLine("FileMode", "0");
-  WriteDebugLine("StackLimit", IntegerText(FreeStack()));
-  WriteDebugLine("InOutRes", IntegerText(error_number));
-  WriteDebugLine("Test8087", "0");
+  WriteOrdinaryLine();
+  WriteOrdinaryLine("Important Debug info");
+  WriteOrdinaryLine(Repeat("-", 37));
+  WriteOrdinaryLine("DOS Version:  " + SystemVersion());
+  WriteOrdinaryLine("MemAvail   = " + IntegerText(FreeMemory()) + " bytes");
+  WriteOrdinaryLine("MaxAvail   = " + IntegerText(FreeMemory()) + " bytes");
+  WriteWordLine("PrefixSeg  = ", nullptr);
+  WriteWordLine("CSeg       = ", nullptr);
+  WriteWordLine("DSeg       = ", nullptr);
+  WriteWordLine("SSeg       = ", nullptr);
+  WriteWordLine("SPtr       = ", __builtin_frame_address(0));
+  WritePointerLine("HeapOrg    = ", nullptr);
+  WritePointerLine("HeapPtr    = ", nullptr);
+  WritePointerLine("HeapEnd    = ", nullptr);
+  WritePointerLine("FreeList   = ", nullptr);
+  WritePointerLine("HeapError  = ", nullptr);
+  WritePointerLine("ExitProc   = ", nullptr);
+  WriteOrdinaryLine("ExitCode   = " + IntegerText(error_number));
+  WritePointerLine("ErrorAddr  = ", error_address);
+  WriteOrdinaryLine("RandSeed   = 0");
+  WriteOrdinaryLine("FileMode   = 0");
+  WriteOrdinaryLine("StackLimit = " + IntegerText(FreeStack()));
+  WriteOrdinaryLine("InOutRes   = " + IntegerText(error_number));
+  WriteOrdinaryLine("Test8087   = 0");
 }
 
 }  // namespace
