@@ -11,6 +11,8 @@
 namespace pins::editor {
 namespace {
 
+constexpr std::string_view PackedHelpFile = "pinsmith.hlp";
+
 void CheckMemory() {
   constexpr Count kLeastMemory = 153600;
   const Count free = FreeMemory();
@@ -40,7 +42,7 @@ Editor ParseCommandLine(const std::vector<Switch>& switches) {
   Editor editor = ParseCommandLine(switches);
   WriteAt({1, 1}, "Loading Pinsmith ... Please Wait", kPlain);
   Refresh();
-  editor.help = OpenHelp(kRedOnGrey, "pinsmith.hlp");
+  editor.help = OpenHelp(kRedOnGrey, PackedHelpFile);
   ShowTitleScreen(editor);
   while (true) {
     if (!editor.LeagueGiven) StartLeagueSelection(editor);

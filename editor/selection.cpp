@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 12> kLogo = {
 // clang-format on
 
 // Asks for other directories until one holds a league.
-std::vector<std::string> FindLeagues(Editor& editor) {
+std::vector<std::string> LeagueNames(Editor& editor) {
   while (true) {
     std::vector<std::string> names = ListStems(editor.EditorLeaguePath, LeagueControlFile);
     if (!names.empty()) return names;
@@ -71,7 +71,7 @@ std::string AskLeagueName(const Editor& editor) {
 }
 
 void SelectLeague(Editor& editor) {
-  const std::vector<std::string> names = FindLeagues(editor);
+  const std::vector<std::string> names = LeagueNames(editor);
   const std::string name =
       names.size() <= kMostListedLeagues ? PickLeague(editor, names) : AskLeagueName(editor);
   editor.LeagueBase = editor.EditorLeaguePath + name;

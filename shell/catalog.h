@@ -22,8 +22,8 @@ struct LeagueEntry {
 };
 
 struct LeagueList {
-  std::vector<LeagueEntry>
-      entries;  // In the byte order of their titles, no two of which are equal.
+  // In the byte order of their titles, no two of which are equal.
+  std::vector<LeagueEntry> entries;
   int limit = 20;
   int delta = 0;  // What the limit grows by when it is reached.
 };

@@ -30,9 +30,11 @@ constexpr Scheme kMonochromeScheme{.menu = kMonochromeMenu,
                                    .select_league = {kPlain, kReversed},
                                    .all_leagues = {kReversed, kPlain}};
 
+constexpr Area kCurrentLeagueBox{{19, 8}, {23, 72}};
+
 enum class MainItem { Load, Pintally, Pinsmith, Pinlore, Configuration, Help, Exit };
 
-PopupMenu MainMenu(MenuColours colours) {
+PopupMenu MainPopup(MenuColours colours) {
   return {.at = {9, 52},
           .width = 25,
           .title = "Main Menu",
@@ -49,7 +51,7 @@ PopupMenu MainMenu(MenuColours colours) {
 
 enum class ConfigurationItem { Find, Show, Delete, Return };
 
-PopupMenu ConfigurationMenu(MenuColours colours) {
+PopupMenu ConfigurationPopup(MenuColours colours) {
   return {.at = {9, 26},
           .width = 28,
           .title = "Configuration Menu",
@@ -74,18 +76,18 @@ class Menus {
  public:
   Menus(LeagueCatalog& catalog, const Scheme& scheme) : catalog_(catalog), scheme_(scheme) {}
 
-  void RunMainMenu() {
+  void MainMenu() {
     FillDesktop();
     while (true) {
       ShowCurrentLeague();
-      switch (ShellMenuRun<MainItem>(MainMenu(scheme_.menu))) {
+      switch (ShellMenuRun<MainItem>(MainPopup(scheme_.menu))) {
         case MainItem::Load:
           if (const auto index = SelectLeague()) catalog_.SelectCatalogLeague(*index);
           break;
         case MainItem::Pintally: StartProgram("pintally.exe"); break;
         case MainItem::Pinsmith: StartProgram("pinsmith.exe"); break;
         case MainItem::Pinlore: StartProgram("pinlore.exe"); break;
-        case MainItem::Configuration: RunConfigurationMenu(); break;
+        case MainItem::Configuration: ConfigurationMenu(); break;
         case MainItem::Help: break;
         case MainItem::Exit: return;
       }
@@ -93,12 +95,12 @@ class Menus {
   }
 
  private:
-  void RunConfigurationMenu() {
+  void ConfigurationMenu() {
     const SavedScreen covered;
     FillDesktop();
     while (true) {
       ShowCurrentLeague();
-      switch (ShellMenuRun<ConfigurationItem>(ConfigurationMenu(scheme_.menu))) {
+      switch (ShellMenuRun<ConfigurationItem>(ConfigurationPopup(scheme_.menu))) {
         case ConfigurationItem::Find: FindMoreLeagues(); break;
         case ConfigurationItem::Show:
           PickLeague({"All Leagues", FrameStyle::DoubleSides, scheme_.all_leagues});
@@ -113,15 +115,21 @@ class Menus {
 
   void ShowCurrentLeague() const {
     const Attribute colour = scheme_.current_league;
-    DrawBox({.area = {{19, 8}, {23, 72}},
+    DrawBox({.area = kCurrentLeagueBox,
              .colour = colour,
              .frame = FrameStyle::DoubleTop,
              .title = "Current League",
              .shadow = false});
     WriteAt({20, 10}, "TOTAL:  " + std::to_string(catalog_.size()), colour);
-    if (const auto& league = catalog_.current()) {
-      WriteAt({22, 10}, LeftAligned("(" + league->file_stem + ") " + league->title, 62), colour);
-    }
+    ShowCurrentLeagueLine({22, 10}, colour);
+  }
+
+  // What went past the frame would stay on the desktop when another league became current.
+  void ShowCurrentLeagueLine(Position at, Attribute colour) const {
+    const std::optional<LeagueEntry>& league = catalog_.current();
+    if (!league) return;
+    const int room = kCurrentLeagueBox.last.column - at.column;
+    WriteAt(at, LeftAligned("(" + league->file_stem + ") " + league->title, room), colour);
   }
 
   std::optional<int> SelectLeague() const {
@@ -161,7 +169,7 @@ class Menus {
 }  // namespace
 
 void ShellMainMenu(LeagueCatalog& catalog, ColourMode mode) {
-  Menus(catalog, mode == ColourMode::Colour ? kColourScheme : kMonochromeScheme).RunMainMenu();
+  Menus(catalog, mode == ColourMode::Colour ? kColourScheme : kMonochromeScheme).MainMenu();
 }
 
 }  // namespace pins::shell

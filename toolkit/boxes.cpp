@@ -19,7 +19,7 @@ struct Frame {
   std::string_view bottom;
 };
 
-constexpr std::array<Frame, 5> kFrameStyles = {{
+constexpr std::array<Frame, 5> FrameStyles = {{
     {"╔═╗", "║ ║", "╠═╣", "╚═╝"},
     {"╓─╖", "║ ║", "╟─╢", "╙─╜"},
     {"╒═╕", "│ │", "╞═╡", "╘═╛"},
@@ -47,7 +47,7 @@ void DrawShadow(Area area) {
 }  // namespace
 
 void DrawBox(const Box& box) {
-  const Frame& frame = kFrameStyles.at(static_cast<std::size_t>(box.frame));
+  const Frame& frame = FrameStyles.at(static_cast<std::size_t>(box.frame));
   const auto [first, last] = box.area;
   DrawBoxRow(box, first.row, frame.top);
   for (int row = first.row + 1; row < last.row; ++row) DrawBoxRow(box, row, frame.inner);

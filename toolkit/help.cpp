@@ -17,7 +17,7 @@
 namespace pins {
 namespace {
 
-constexpr std::string_view kHelpPageFile = "$$$help$$$.pdt";
+constexpr std::string_view HelpPageFile = "$$$help$$$.pdt";
 
 constexpr std::array<HotSpot, 3> kKeyLine = {{
     {{{25, 1}, {25, 26}}, Key::PageDown},
@@ -31,7 +31,7 @@ Result<int> UnpackHelp(std::string_view packed_name) {
   if (!packed) return packed.error();
   const Result<std::string> pages = lzhuf::Unpack(*packed);
   if (!pages) return pages.error();
-  if (const Error error = ReplaceFile(kHelpPageFile, *pages); Failed(error)) return error;
+  if (const Error error = ReplaceFile(HelpPageFile, *pages); Failed(error)) return error;
   return static_cast<int>(pages->size() / HelpPage::kRecordSize);
 }
 
@@ -52,7 +52,7 @@ void HelpFileMissing() {
 bool DisplayHelpPage(const Help& help, int number) {
   if (number < 1 || number > help.page_count) return false;
   const Result<std::string> record =
-      ReadFilePart(kHelpPageFile, (number - 1) * HelpPage::kRecordSize, HelpPage::kRecordSize);
+      ReadFilePart(HelpPageFile, (number - 1) * HelpPage::kRecordSize, HelpPage::kRecordSize);
   if (!record) return false;
 
   const HelpPage page = RestoreHelpText(*record);
@@ -86,7 +86,7 @@ Help OpenHelp(Attribute colour, std::string_view packed_name) {
   return {colour, *page_count};
 }
 
-void RemoveHelpPages() { static_cast<void>(RemoveFile(kHelpPageFile)); }
+void RemoveHelpPages() { static_cast<void>(RemoveFile(HelpPageFile)); }
 
 void ShowHelpPage(const Help& help, int number) {
   const SavedScreen covered;

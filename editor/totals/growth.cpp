@@ -27,8 +27,9 @@ Growth GrowLeague(const std::string& league_base, const Control& control) {
   const int slots = control.team_count * control.team_size;
   Error error = FillUp(file(LeagueTeamFile), *teams, control.team_count, BlankTeam());
   if (!Failed(error)) error = FillUp(file(LeagueBowlerFile), *bowlers, slots, AppendedBowler());
-  if (!Failed(error))
+  if (!Failed(error)) {
     error = ReplaceFile(file(LeagueControlFile), ControlText(control, IntegerText));
+  }
   return {.write_error = error};
 }
 

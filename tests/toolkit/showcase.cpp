@@ -38,11 +38,11 @@ void TryCalendar() {
 
 std::string Try(char letter, Help& help) {
   switch (letter) {
-    case 'a': return TryMenu(true);
+    case 'a': return TryMenu(/*arrow_exit=*/true);
     case 'c': TryCalendar(); return "calendar";
     case 'd': return Describe(EditDate({5, 10}, 0x1E, "0"));
     case 'f': return Describe(EditField({{5, 10}, 0x1E, {.max_length = 6}}, "abc"));
-    case 'm': return TryMenu(false);
+    case 'm': return TryMenu(/*arrow_exit=*/false);
     case 'o': help = OpenHelp(0x74, "test.hlp"); return "pages" + std::to_string(help.page_count);
     case 'p': ShowHelpPages(help, {.first_page = 2, .count = 3, .start = 1}); return "run";
     case 'r': RemoveHelpPages(); return "removed";
