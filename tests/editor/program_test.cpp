@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/editor/pinsmith.h"
 
 namespace pins::test {
@@ -116,6 +118,17 @@ TEST_F(Pinsmith, ReportsAMissingFileInTheSizeDialogueAndGoesOn) {
   Dismiss("TEST.BDA not found").Expect("Main Menu");
   scratch.Remove("TEST.CTL");
   session->Type("L").ExpectAt({11, 29}, "TEST.CTL not found");
+}
+
+TEST_F(Pinsmith, TellsOfAMissingPintallyAndPutsItsMenuBack) {
+  WriteFiles();
+  std::filesystem::copy(ProgramPath("pinsmith"), scratch.Path());
+  Session alone(scratch, scratch.Path("pinsmith"), {"/F:TEST"},
+                {.environment = {{"PATH", "/nowhere"}}});
+  alone.Answer("Could not find help file!", " ").Answer("Press ENTER to", "{Enter}");
+  const std::string menu = alone.Expect("Current League:  TEST").Settle().terminal().Text();
+  alone.Type("RY").ExpectAt({13, 30}, "PINTALLY.EXE not found!").ExpectColours({25, 1}, 0x70);
+  alone.ExpectBells(1).Type(" ").Expect(menu);
 }
 
 TEST_F(Pinsmith, HasHelpForEveryScreen) {
