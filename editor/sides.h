@@ -139,7 +139,7 @@ struct BowlerSide {
   static const ReportMenu kReports;
 
   static std::string NameOf(const Owner& bowler) {
-    return BowlerName(bowler, /*last_name_first=*/false);
+    return BowlerName(bowler, NameOrder::FirstLast);
   }
 };
 

@@ -24,7 +24,8 @@ bool IsNamed(const BowlerRecord& bowler) {
 }
 
 std::vector<WantedSheet> OneBowler(const BowlerRecord& bowler) {
-  return {{&bowler, bowler.Text(Team), "Printing Sheet for: " + BowlerName(bowler, false)}};
+  return {{&bowler, bowler.Text(Team),
+           "Printing Sheet for: " + BowlerName(bowler, NameOrder::FirstLast)}};
 }
 
 std::vector<WantedSheet> BowlersOf(const League& league, std::string_view team_name) {

@@ -31,7 +31,8 @@ Job RecapOf(const League& league, const std::string& date, const BowlerRecord* b
   return [&league, date, bowler](const SheetRun& run) {
     const RecapSheets sheets(league, ParseRecords<BowlerWeekRecord>(run.weekly_bytes), date);
     if (bowler) {
-      run.printout.Announce("Printing Recap Sheet for: " + BowlerName(*bowler, false));
+      run.printout.Announce("Printing Recap Sheet for: " +
+                            BowlerName(*bowler, NameOrder::FirstLast));
       sheets.PrintBowler(run.printout.sheet(), *bowler);
     } else {
       PrintDatabase(run.printout, sheets, league.ConfigLines);

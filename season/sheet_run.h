@@ -33,10 +33,12 @@ struct WeeklyFile {
   bool waits_after_failed_open;   // For one more Enter than the error box does.
 };
 
-inline constexpr WeeklyFile kBowlerWeeks = {BowlerYearlyStatsFile,
-                                            " BOWLER STATS MISSING! Press 'Enter'", true};
-inline constexpr WeeklyFile kTeamWeeks = {TeamYearlyStatsFile, " TEAM STATS MISSING! Press 'Enter'",
-                                          false};
+inline constexpr WeeklyFile kBowlerWeeks = {.extension = BowlerYearlyStatsFile,
+                                            .missing_text = " BOWLER STATS MISSING! Press 'Enter'",
+                                            .waits_after_failed_open = true};
+inline constexpr WeeklyFile kTeamWeeks = {.extension = TeamYearlyStatsFile,
+                                          .missing_text = " TEAM STATS MISSING! Press 'Enter'",
+                                          .waits_after_failed_open = false};
 
 struct SheetKind {
   std::string_view title;

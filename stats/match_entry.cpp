@@ -88,7 +88,7 @@ void PostCaptainSheet(State& state, const Match& match) {
   League& league = state.league;
   const DateTime today = Now();
   for (const BowlerWeekRecord& week : BowlerWeeksOf(league, match, today)) {
-    ShowMessageBox(state, "Processing: " + BowlerName(week, /*last_name_first=*/true));
+    ShowMessageBox(state, "Processing: " + BowlerName(week, NameOrder::LastFirst));
     RefreshWhileBusy();
     if (!KeepsBowlerWeeks(league.ConfigLines)) continue;
     StatsErrorTrap(state, AppendWeek(league, week), kMainModule, ErrorMode::Show);

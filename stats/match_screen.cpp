@@ -54,7 +54,8 @@ std::string SheetName(const BowlerRecord& bowler, const Options& options) {
   BowlerRecord shortened = bowler;
   shortened.SetField(BowlerFieldNumber::FirstName,
                      bowler.GetField(BowlerFieldNumber::FirstName).substr(0, kLongestFirstName));
-  return BowlerName(shortened, !options.IsNo(Option::PrintLastNameFirst));
+  return BowlerName(shortened, options.IsNo(Option::PrintLastNameFirst) ? NameOrder::FirstLast
+                                                                        : NameOrder::LastFirst);
 }
 
 Menu DrawCaptainSheetGrid(const State& state, const Side& side) {

@@ -123,7 +123,7 @@ void ReportWriter::Write(const TeamRecord& team, std::span<const TeamWeekRecord>
 void ReportWriter::Write(const BowlerRecord& bowler, std::span<const BowlerWeekRecord> weeks,
                          BowlerTotals totals) {
   ReportFrame frame(output_, kBowlerReport);
-  const std::string name = BowlerName(bowler, /*last_name_first=*/false);
+  const std::string name = BowlerName(bowler, NameOrder::FirstLast);
   frame.WriteReportHeader(std::exchange(fresh_, false) ? " " : "", range_,
                           {"Bowler  : " + std::string(Trim(name)),
                            Labelled("Division: ", bowler, BowlerFieldNumber::Division),

@@ -21,14 +21,16 @@ constexpr ListLayout kBowlerList = {"Valid Bowler Names", "         BOWLER NAME 
 constexpr ListLayout kTeamList = {"Valid Team Names", "   TEAM NAME MENU   ", 42, 52};
 
 std::vector<std::string> BowlerNames(const State& state) {
-  const bool last_name_first = state.program.always_lists_last_name_first ||
-                               state.league.ConfigLines.IsYes(Option::PrintLastNameFirst);
+  const NameOrder order = state.program.always_lists_last_name_first
+                              ? NameOrder::LastFirst
+                              : NameOrderOf(state.league.ConfigLines);
   std::vector<std::string> names;
   for (const BowlerRecord& bowler : state.league.BowlerRecords) {
     if (bowler.IsEmptySlot()) {
-      names.emplace_back(last_name_first ? bowler.Text(BowlerFieldNumber::LastName) : kNoValue);
+      names.emplace_back(order == NameOrder::LastFirst ? bowler.Text(BowlerFieldNumber::LastName)
+                                                       : kNoValue);
     } else {
-      names.push_back(BowlerName(bowler, last_name_first));
+      names.push_back(BowlerName(bowler, order));
     }
   }
   return names;

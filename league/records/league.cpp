@@ -36,6 +36,10 @@ std::optional<FullName> SplitName(std::string_view typed) {
   return FullName{typed.substr(0, blank), typed.substr(blank + 1)};
 }
 
+NameOrder NameOrderOf(const Options& options) {
+  return options.IsYes(Option::PrintLastNameFirst) ? NameOrder::LastFirst : NameOrder::FirstLast;
+}
+
 bool HasName(const BowlerRecord& bowler, const FullName& name) {
   return EqualIgnoringCase(bowler.Text(BowlerFieldNumber::LastName), name.last) &&
          EqualIgnoringCase(bowler.Text(BowlerFieldNumber::FirstName), name.first);

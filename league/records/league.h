@@ -48,6 +48,9 @@ struct FullName {
 // Splits a typed "First Last" at its first blank; nothing when it has none.
 std::optional<FullName> SplitName(std::string_view typed);
 
+// How the league wants its bowlers named.
+NameOrder NameOrderOf(const Options& options);
+
 // The room that a "First Last" needs.
 inline constexpr int kFullNameWidth =
     WidthOf(BowlerFieldNumber::FirstName) + 1 + WidthOf(BowlerFieldNumber::LastName);

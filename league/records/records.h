@@ -91,12 +91,14 @@ double AverageOf(const BowlerRecord& bowler);
 // Stores pinfall / strings in Pintally's form. Without strings the average stays as it is.
 void UpdateAverage(BowlerRecord& bowler);
 
-// "Last, First" or "First Last", from a bowler's slot or weekly record.
+enum class NameOrder { FirstLast, LastFirst };
+
+// "First Last" or "Last, First", from a bowler's slot or weekly record.
 template <typename Field>
-std::string BowlerName(const Record<Field>& bowler, bool last_name_first) {
+std::string BowlerName(const Record<Field>& bowler, NameOrder order) {
   const std::string last(bowler.Text(Field::LastName));
   const std::string first(bowler.Text(Field::FirstName));
-  return last_name_first ? last + ", " + first : first + " " + last;
+  return order == NameOrder::LastFirst ? last + ", " + first : first + " " + last;
 }
 
 // How many entries or games of a weekly record to look at, whatever it claims.

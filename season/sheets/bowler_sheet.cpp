@@ -19,8 +19,7 @@ void PrintHeading(SheetWriter& sheet, const League& league, const BowlerRecord& 
                   std::string_view team_name) {
   const Options& options = league.ConfigLines;
   PrintTitle(sheet, league.LeagueTitle);
-  sheet.WriteSheetItem(1,
-                       "Bowler: " + BowlerName(bowler, options.IsYes(Option::PrintLastNameFirst)));
+  sheet.WriteSheetItem(1, "Bowler: " + BowlerName(bowler, NameOrderOf(options)));
   if (options.IsYes(Option::PrintByDivision)) {
     sheet.WriteSheetItem(
         0, " (" + options.BowlerDivisionName(bowler.GetField(BowlerFieldNumber::Division)) + ")");

@@ -67,7 +67,7 @@ void RecapSheets::PrintLine(SheetWriter& sheet, const BowlerWeekRecord& week) co
   const auto slots = slots_.Of(NameKey(week));
   const BowlerRecord bowler = slots.empty() ? BowlerRecord() : *slots.front();
 
-  sheet.WriteSheetItem(2, BowlerName(week, league_.ConfigLines.IsYes(Option::PrintLastNameFirst)));
+  sheet.WriteSheetItem(2, BowlerName(week, NameOrderOf(league_.ConfigLines)));
   sheet.WriteSheetItem(30, week.GetField(StringsCounted));
   if (IsAbsence(week)) {
     sheet.WriteSheetItem(35, "**** A B S E N T *****");

@@ -71,7 +71,7 @@ std::string TitleOf(const Options& options, const TeamRecord& team) {
 
 // Cut to one decimal, and from there rounded to a whole number if the league wants it so.
 std::string AverageText(const Options& options, const BowlerRecord& bowler) {
-  std::string text = FormatTenths(bowler.Text(BowlerFieldNumber::Average), false);
+  std::string text = FormatTenths(bowler.Text(BowlerFieldNumber::Average), Rounding::Cut);
   const double average = LeadingDecimal(text);
   if (options.IsYes(Option::RoundSheetAverages)) {
     text = NumberText(static_cast<Count>(std::floor(average + 0.5)));

@@ -53,7 +53,7 @@ void PrintHeading(const SheetJob& job, const Pass& pass, const Club& club) {
 
 void WriteDateAndName(SheetWriter& sheet, const BowlerWeekRecord& week) {
   sheet.WriteSheetItem(10, week.GetField(Date));
-  sheet.WriteSheetItem(25, BowlerName(week, false));
+  sheet.WriteSheetItem(25, BowlerName(week, NameOrder::FirstLast));
 }
 
 // `column` is where a score of two digits starts; one of three ends in the same place.

@@ -4,14 +4,15 @@
 
 namespace pins::stats {
 
-std::string FormatTenths(std::string_view text, bool round) {
+std::string FormatTenths(std::string_view text, Rounding rounding) {
   const auto value = static_cast<float>(LeadingDecimal(text));
-  const float tenths = std::floor((value + (round ? 0.05F : 0.0F)) * 10.0F);
+  const float tenths = std::floor((value + (rounding == Rounding::Nearest ? 0.05F : 0.0F)) * 10.0F);
   return RealText(tenths / 10.0F);
 }
 
 std::string FormatTenths(std::string_view text, const Options& options) {
-  return FormatTenths(text, options.IsYes(Option::RoundSheetAverages));
+  return FormatTenths(
+      text, options.IsYes(Option::RoundSheetAverages) ? Rounding::Nearest : Rounding::Cut);
 }
 
 std::string WithDecimal(const std::string& figure) {
@@ -23,8 +24,8 @@ void WriteFigure(SheetWriter& sheet, int edge, std::string_view figure) {
 }
 
 std::string PrintBowlerName(const League& league, const BowlerRecord& bowler, int width) {
-  if (league.ConfigLines.IsYes(Option::PrintLastNameFirst)) {
-    return BowlerName(bowler, true).substr(0, width);
+  if (NameOrderOf(league.ConfigLines) == NameOrder::LastFirst) {
+    return BowlerName(bowler, NameOrder::LastFirst).substr(0, width);
   }
   const std::string_view last = bowler.Text(BowlerFieldNumber::LastName);
   const std::string_view first =

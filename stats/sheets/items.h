@@ -13,9 +13,11 @@ namespace pins::stats {
 // Is told what a layout is busy with.
 using Progress = std::function<void(std::string_view message)>;
 
+enum class Rounding { Cut, Nearest };
+
 // The number the text begins with, cut or rounded to one decimal in 32-bit arithmetic, as a number
 // text: " 186.6", " 186", " .5".
-std::string FormatTenths(std::string_view text, bool round);
+std::string FormatTenths(std::string_view text, Rounding rounding);
 
 // The same, as the print options want it.
 std::string FormatTenths(std::string_view text, const Options& options);

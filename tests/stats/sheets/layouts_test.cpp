@@ -89,8 +89,8 @@ TEST(FormatTenths, CutsOrRoundsInThirtyTwoBits) {
            {"0.55", " .5", " .6"},
            {"", " 0", " 0"},
        })) {
-    EXPECT_EQ(FormatTenths(c.text, false), c.cut);
-    EXPECT_EQ(FormatTenths(c.text, true), c.rounded);
+    EXPECT_EQ(FormatTenths(c.text, Rounding::Cut), c.cut);
+    EXPECT_EQ(FormatTenths(c.text, Rounding::Nearest), c.rounded);
   }
 }
 
