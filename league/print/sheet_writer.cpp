@@ -32,6 +32,14 @@ void SheetWriter::PrintCentredLine(std::string_view text) {
   PrintSheetLine(CentredColumn(Length(text)), text);
 }
 
+void SheetWriter::PrintDatedLine(std::string_view text, std::string_view date) {
+  WriteSheetItem(CentredColumn(Length(text)), text);
+  WriteRightAligned(79, date);
+  EndLine();
+}
+
+void SheetWriter::PrintUnderline(int length) { PrintCentredLine(Repeat("=", length)); }
+
 void SheetWriter::EndLine(int count) {
   for (int i = 0; i < count; ++i) {
     output_.Write(kLineEnd);

@@ -26,6 +26,10 @@ class SheetWriter {
   // An item that ends its line.
   void PrintSheetLine(int column, std::string_view text);
   void PrintCentredLine(std::string_view text);
+  // The text centred, and the date at the right margin.
+  void PrintDatedLine(std::string_view text, std::string_view date);
+  // The "=" under a centred title of this length.
+  void PrintUnderline(int length);
 
   // Ends the line; each further one of `count` is an empty line.
   void EndLine(int count = 1);

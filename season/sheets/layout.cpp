@@ -7,11 +7,9 @@ void PrintLabels(SheetWriter& sheet, std::initializer_list<Label> labels) {
   sheet.EndLine();
 }
 
-void PrintUnderline(SheetWriter& sheet, int length) { sheet.PrintCentredLine(Repeat("=", length)); }
-
 void PrintTitle(SheetWriter& sheet, std::string_view title) {
   sheet.PrintCentredLine(title);
-  PrintUnderline(sheet, Length(title));
+  sheet.PrintUnderline(Length(title));
   sheet.EndLine();
 }
 

@@ -17,9 +17,6 @@ struct Label {
 // One line of column headings.
 void PrintLabels(SheetWriter& sheet, std::initializer_list<Label> labels);
 
-// The "=" under a centred title of this length.
-void PrintUnderline(SheetWriter& sheet, int length);
-
 // The centred and underlined title, and an empty line.
 void PrintTitle(SheetWriter& sheet, std::string_view title);
 

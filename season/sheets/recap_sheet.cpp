@@ -14,7 +14,7 @@ void PrintHeading(SheetWriter& sheet, std::initializer_list<std::string> titles)
     sheet.PrintCentredLine(title);
     width = std::max(width, Length(title));
   }
-  PrintUnderline(sheet, width);
+  sheet.PrintUnderline(width);
   sheet.EndLine(2);
   // clang-format off
   PrintLabels(sheet, {{60, "Series"}, {67, "Yearly"}});

@@ -22,10 +22,8 @@ void WriteRow(SheetWriter& sheet, std::string_view label, const std::vector<std:
 }
 
 void PrintHeading(SheetWriter& sheet, const Schedule& schedule) {
-  sheet.WriteSheetItem(CentredColumn(Length(schedule.title)), schedule.title);
-  sheet.WriteRightAligned(79, schedule.date);
-  sheet.EndLine();
-  PrintUnderline(sheet, Length(schedule.title));
+  sheet.PrintDatedLine(schedule.title, schedule.date);
+  sheet.PrintUnderline(Length(schedule.title));
   if (schedule.division_name) {
     sheet.EndLine();
     sheet.PrintSheetLine(1, "Division: " + std::string(*schedule.division_name));

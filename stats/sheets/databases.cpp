@@ -63,8 +63,8 @@ void PrintDatabase(const SheetJob& job, const std::vector<RecordType>& records,
                    const std::vector<Pass>& passes,
                    void (*print_heads)(SheetWriter&, const Pass&)) {
   const std::string& title = job.league.LeagueTitle;
-  PrintDatedLine(job.sheet, title, job.date);
-  job.sheet.PrintCentredLine(Repeat("=", Length(title)));
+  job.sheet.PrintDatedLine(title, job.date);
+  job.sheet.PrintUnderline(Length(title));
   job.sheet.EndLine();
 
   for (const Pass& pass : passes) {

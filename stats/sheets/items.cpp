@@ -33,11 +33,6 @@ std::string PrintBowlerName(const League& league, const BowlerRecord& bowler, in
   return std::string(TrimRight(first)).append(" ").append(last);
 }
 
-void PrintDatedLine(SheetWriter& sheet, std::string_view text, std::string_view date) {
-  sheet.WriteSheetItem(CentredColumn(Length(text)), text);
-  sheet.PrintSheetLine(69, date);
-}
-
 void PrintUnderlined(SheetWriter& sheet, int column, std::string_view title) {
   sheet.PrintSheetLine(column, title);
   sheet.PrintSheetLine(column, Repeat("=", Length(title)));

@@ -31,9 +31,6 @@ void WriteFigure(SheetWriter& sheet, int edge, std::string_view figure);
 // The name as the league has it printed. To fit `width`, it loses the end of its first name.
 std::string PrintBowlerName(const League& league, const BowlerRecord& bowler, int width);
 
-// The text centred, and the date at the right margin.
-void PrintDatedLine(SheetWriter& sheet, std::string_view text, std::string_view date);
-
 // The title, a row of "=" below it and an empty line.
 void PrintUnderlined(SheetWriter& sheet, int column, std::string_view title);
 

@@ -10,7 +10,7 @@ namespace {
 
 void PrintLeagueHeader(const SheetJob& job) {
   const std::string stars = Repeat("*", Length(job.league.LeagueTitle));
-  PrintDatedLine(job.sheet, stars, job.date);
+  job.sheet.PrintDatedLine(stars, job.date);
   job.sheet.PrintCentredLine(job.league.LeagueTitle);
   job.sheet.PrintCentredLine(stars);
   job.sheet.EndLine(2);
