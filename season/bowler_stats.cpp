@@ -58,7 +58,7 @@ Job SheetsOf(const League& league, std::vector<WantedSheet> wanted) {
     for (const auto& [bowler, team_name, message] : wanted) {
       run.printout.Announce(message);
       sheets.Print(run.printout.sheet(), *bowler, team_name);
-      run.EjectPage();
+      run.printout.EjectPage();
     }
   };
 }

@@ -38,11 +38,9 @@ Next Print(State& state, const SheetKind& kind, const Job& job, const Destinatio
   const std::unique_ptr<Printout> printout = Printout::Open(state, destination, kind.module);
   if (!printout) return on_printer ? Next::OutputMenu : Next::MainMenu;
 
-  const SheetRun run = {*printout, *weekly_bytes,
-                        on_printer && state.league.ConfigLines.IsYes(Option::EjectPageWhenDone)};
   printout->Announce("Printing ...");
-  job(run);
-  run.EjectPage();
+  job({*printout, *weekly_bytes});
+  printout->EjectPage();
   return printout->Finish(15, kind.completion_text) ? Next::OutputMenu : Next::MainMenu;
 }
 

@@ -16,12 +16,6 @@ namespace pins::season {
 struct SheetRun {
   Printout& printout;
   std::string_view weekly_bytes;  // The whole weekly file.
-  bool ejects_pages;
-
-  // The form feed, where the league wants one and the run goes to the printer.
-  void EjectPage() const {
-    if (ejects_pages) printout.sheet().EjectPage();
-  }
 };
 
 // Writes the sheets that the user asked for. An empty job stands for Esc.

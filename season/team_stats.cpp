@@ -23,7 +23,7 @@ Job SheetsOf(const League& league, const std::optional<std::string>& name) {
       if (!wanted) continue;
       run.printout.Announce(name ? "Printing: " + *name : "Printing Sheet:" + NumberText(i + 1));
       sheets.Print(run.printout.sheet(), team);
-      run.EjectPage();
+      run.printout.EjectPage();
     }
   };
 }

@@ -61,10 +61,7 @@ bool PrintRound(State& state) {
   const auto printout = destination ? Printout::Open(state, *destination, kModule) : nullptr;
   if (!printout) return true;
   Write(state, *fixture, *printout);
-  if (device == OutputDevice::Printer &&
-      state.league.ConfigLines.IsYes(Option::EjectPageWhenDone)) {
-    printout->sheet().EjectPage();
-  }
+  printout->EjectPage();
   return printout->Finish(15, "Captain Sheet Completed. Press 'Enter' to Continue.");
 }
 

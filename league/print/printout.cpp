@@ -42,6 +42,10 @@ void Printout::Announce(std::string_view message) {
   if (!on_screen_) ShowMessageBox(state_, message);
 }
 
+void Printout::EjectPage() {
+  if (on_printer_ && state_.league.ConfigLines.IsYes(Option::EjectPageWhenDone)) sheet_.EjectPage();
+}
+
 bool Printout::Finish(int column, std::string_view completion_text) {
   if (on_screen_) {
     sheet_.EndLine();

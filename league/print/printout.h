@@ -29,6 +29,9 @@ class Printout {
   // Shows a progress message, unless the sheet itself is on the screen.
   void Announce(std::string_view message);
 
+  // The form feed, on the printer and where the league wants one.
+  void EjectPage();
+
   // Closes the destination and returns whether everything arrived. On the screen, the completion
   // text follows an empty line, at this column, and waits for Enter.
   [[nodiscard]] bool Finish(int column, std::string_view completion_text);
