@@ -46,8 +46,10 @@ std::optional<Request> AskRequest(State& state) {
 // Tells the user when it does not.
 bool TableSuffices(State& state, const std::vector<std::string>& table, ScheduleMode mode,
                    int weeks) {
-  if (StatsErrorTrap(state, table.empty() ? Error::PastEnd : Error::None, kModule, ErrorMode::Show))
+  if (StatsErrorTrap(state, table.empty() ? Error::PastEnd : Error::None, kModule,
+                     ErrorMode::Show)) {
     return false;
+  }
   if (LeadingNumber(table.front()) >= weeks) return true;
   Acknowledge(state,
               mode == ScheduleMode::Weeks ? "Too many WEEKS requested! Press 'Enter'"

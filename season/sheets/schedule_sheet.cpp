@@ -77,8 +77,9 @@ int PairingsPerWeek(int teams) { return static_cast<int>(RoundToWhole(teams / 2.
 std::vector<std::string_view> TeamsToSchedule(const League& league, std::optional<int> division) {
   std::vector<std::string_view> names;
   for (const TeamRecord& team : league.TeamTable) {
-    if (team.IsEmptySlot() || (division && team.Number(TeamFieldNumber::Division) != *division))
+    if (team.IsEmptySlot() || (division && team.Number(TeamFieldNumber::Division) != *division)) {
       continue;
+    }
     names.push_back(team.Text(TeamFieldNumber::Name));
   }
   return names;

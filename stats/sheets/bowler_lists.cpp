@@ -95,8 +95,9 @@ class BowlerLists {
                                           : std::string(kind.title));
     SideBySide list{.key = kind.key};
     if (sexes_.LadiesPresent) list.left = Half{"LADIES " + title, Listed(pass, kind, "F")};
-    if (sexes_.MenPresent || !list.left)
+    if (sexes_.MenPresent || !list.left) {
       list.right = Half{"MENS " + title, Listed(pass, kind, "M")};
+    }
     return list;
   }
 
