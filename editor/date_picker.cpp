@@ -79,8 +79,9 @@ void CalendarPicker::ShowKeys() const {
 
 std::optional<Key> CalendarPicker::Click(Position pointer) {
   const Position offset = Offset(pointer);
-  if (const Key key = KeyOf({Key::LeftClick, offset}, kTitleButtons); key != Key::LeftClick)
+  if (const Key key = KeyOf({Key::LeftClick, offset}, kTitleButtons); key != Key::LeftClick) {
     return key;
+  }
   const int day = kDays.Holds(offset) ? DayAt(date_, offset) : 0;
   if (day == 0) return std::nullopt;
   date_.day = day;

@@ -5,7 +5,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "league/records/records.h"
+
 namespace pins {
+
+// Both names of a bowler's slot or weekly record, exactly as they are spelled.
+template <typename Field>
+std::string NameKey(const Record<Field>& bowler) {
+  return std::string(bowler.GetField(Field::LastName)).append(bowler.GetField(Field::FirstName));
+}
 
 // Records gathered under their keys, so that a run passes over a file only once. Erased records are
 // left out. The records must outlive it.

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "league/print/sheet_writer.h"
+#include "league/records/groups.h"
 #include "league/records/league.h"
 #include "season/sheets/bowler_season.h"
-#include "season/sheets/groups.h"
 
 namespace pins::season {
 

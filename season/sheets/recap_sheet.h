@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "league/print/sheet_writer.h"
+#include "league/records/groups.h"
 #include "league/records/league.h"
-#include "season/sheets/groups.h"
 
 namespace pins::season {
 

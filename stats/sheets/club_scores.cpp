@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "league/records/groups.h"
 #include "stats/sheets/divisions.h"
 
 namespace pins::stats {
@@ -23,18 +24,11 @@ constexpr auto kClubs = std::to_array<Club>({
     {&Sexes::MenPresent, "M", "MENS ", 33, Option::MensClubMinimum},
 });
 
-using StoredName = std::pair<std::string_view, std::string_view>;
-
-template <typename Field>
-StoredName StoredNameOf(const Record<Field>& bowler) {
-  return {bowler.GetField(Field::LastName), bowler.GetField(Field::FirstName)};
-}
-
 // The league's own option decides this, whatever the print option says.
-std::set<StoredName> SparesLeftOut(const League& league) {
-  std::set<StoredName> names;
+std::set<std::string> SparesLeftOut(const League& league) {
+  std::set<std::string> names;
   for (const BowlerRecord& bowler : league.BowlerRecords) {
-    if (IsLeftOutAsSpare(league.ConfigLines, bowler)) names.insert(StoredNameOf(bowler));
+    if (IsLeftOutAsSpare(league.ConfigLines, bowler)) names.insert(NameKey(bowler));
   }
   return names;
 }
@@ -84,12 +78,12 @@ void PrintClubGames(SheetWriter& sheet, const BowlerWeekRecord& week, Count mini
 }
 
 void PrintMembers(const SheetJob& job, const Pass& pass, const Club& club) {
-  const std::set<StoredName> spares = SparesLeftOut(job.league);
+  const std::set<std::string> spares = SparesLeftOut(job.league);
   const std::string& type = job.options.Text(Option::ClubType);
   const Count minimum = job.options.Number(club.minimum);
   for (const BowlerWeekRecord& week : *job.weeks) {
     if (week.IsErased() || week.GetField(Sex) != club.sex || !pass.Holds(week)) continue;
-    if (spares.contains(StoredNameOf(week))) continue;
+    if (spares.contains(NameKey(week))) continue;
     if (type == "T") PrintClubSeries(job.sheet, week, minimum);
     if (type == "S") PrintClubGames(job.sheet, week, minimum);
   }
