@@ -31,6 +31,17 @@ const Save kSaves[] = {
      "pintally",
      {{"'Enter' to Start", "{Enter}11{Enter}450{Enter}{Esc}"}, {"SAVE CHANGES?", "y{Enter}"}},
      "OPTIONS/DEFAULTS MENU"},
+    {"PintallyWeek",
+     "pintally",
+     {{"'Enter' to Start", "{Enter}211Archer{Enter}y{Enter}150{Enter}160{Enter}170{Enter}"},
+      {"Bowler Total: 480", "y{Enter}"}},
+     "NO MORE MATCHES!"},
+    {"PinsmithWeek",
+     "pinsmith",
+     {{"Press ENTER", "{Enter}b{F10}{Right}s"},
+      {"'s Yearly Statistics", "{Ctrl-End}299{F2}"},
+      {"Save Changes", "y"}},
+     "Recalculate Average"},
     {"PinsmithBowlers",
      "pinsmith",
      {{"Press ENTER", "{Enter}"},
@@ -113,7 +124,8 @@ class TracedSave {
 
  private:
   static bool StartsSave(const std::string& line) {
-    return Contains(line, "O_RDWR") && !Contains(line, "$$$help$$$");
+    return (Contains(line, "O_RDWR") || Contains(line, "O_WRONLY")) &&
+           !Contains(line, "$$$help$$$");
   }
 
   bool IsWaiting() const {
