@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include "platform/paths.h"
 #include "platform/posix.h"
+#include "platform/text.h"
 #include "platform/tty.h"
 
 namespace pins {
@@ -44,22 +47,30 @@ SpawnError RunOnTerminal(const Command& command) {
   }
 }
 
-// A bare name is left for the search of PATH.
-std::string FindProgram(std::string_view name) {
-  std::string program(name.substr(0, name.rfind(".exe")));
-  for (const std::string& path : {ProgramDirectory() + program, "./" + program}) {
+// PATH is searched here: the system would call a program forbidden, not missing, as soon as one of
+// its directories is closed to us.
+std::optional<std::string> FindProgram(std::string_view name) {
+  std::vector<std::string> directories = {ProgramDirectory(), "."};
+  std::string search_path = Environment("PATH");
+  std::ranges::replace(search_path, ':', '\n');
+  std::ranges::copy(SplitLines(search_path), std::back_inserter(directories));
+
+  for (std::string path : directories) {
+    path.append("/").append(name.substr(0, name.rfind(".exe")));
     struct stat status {};
     if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return path;
   }
-  return program;
+  return std::nullopt;
 }
 
 }  // namespace
 
 SpawnError RunProgram(std::string_view name, const std::vector<std::string>& arguments,
                       std::string_view keys) {
+  const std::optional<std::string> program = FindProgram(name);
+  if (!program) return SpawnError::NotFound;
   Command command{.words = arguments};
-  command.words.insert(command.words.begin(), FindProgram(name));
+  command.words.insert(command.words.begin(), *program);
   if (!keys.empty()) command.settings = {std::string(tty::kKeysVariable).append("=").append(keys)};
   return RunOnTerminal(command);
 }

@@ -87,6 +87,12 @@ TEST_F(Terminal, AChildGetsItsWordsAndKeysAndItsExitCodeIsNoError) {
   EXPECT_EQ(scratch.Read("got"), "a b|$c|k|");
 }
 
+TEST_F(Terminal, AChildIsFoundOnThePath) {
+  scratch.WriteScript("elsewhere/child", "");
+  Start({.environment = {{"PATH", "/no/such:" + scratch.Path("elsewhere")}}});
+  session->Type("c").Expect("log: spawn0.");
+}
+
 TEST_F(Terminal, KeysLeftByAParentArriveOnce) {
   scratch.WriteScript("shell", R"(echo "[$PINTALLY_KEYS]" >got)");
   Start({.environment = {{"PINTALLY_KEYS", "1i"}, {"COMSPEC", scratch.Path("shell")}}});
