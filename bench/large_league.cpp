@@ -1,7 +1,7 @@
 #include "bench/large_league.h"
 
 #include "league/records/files.h"
-#include "stats/scoring/posting.h"
+#include "pintally/rules/posting.h"
 #include "tests/support/leagues.h"
 
 namespace pins::bench {
@@ -38,9 +38,9 @@ void WriteLargeLeague(const test::Scratch& scratch, int teams) {
   for (int week = 0; week < kWeeks; ++week) {
     const DateTime date = {.year = 2026, .month = 1 + week / 4, .day = 1 + week % 4 * 7};
     for (BowlerRecord& bowler : league.BowlerRecords) {
-      const stats::Series series = {score(), score(), score()};
-      stats::PostToBowler(bowler, series, stats::HighSeriesRule::AnySeries);
-      weeks += stats::WeekOf(bowler, series, date).Bytes();
+      const pintally::Series series = {score(), score(), score()};
+      pintally::PostToBowler(bowler, series, pintally::HighSeriesRule::AnySeries);
+      weeks += pintally::WeekOf(bowler, series, date).Bytes();
     }
   }
   test::WriteLeague(scratch, league);

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "editor/totals/totals.h"
-#include "editor/totals/weeks.h"
 #include "league/records/files.h"
+#include "pinsmith/rules/totals.h"
+#include "pinsmith/rules/weeks.h"
 
 namespace pins::test {
 namespace {
@@ -18,16 +18,17 @@ TEST(SampleLeague, HasTotalsThatAgreeWithItsWeeks) {
   const auto teams = Sample<TeamRecord>(LeagueTeamFile);
   ASSERT_EQ(teams.size(), 8U);
   for (const TeamRecord& team : teams) {
-    EXPECT_EQ(editor::WeeksOf(team, matches).size(), 10U);
-    EXPECT_EQ(Recounted(team, editor::WeeksOf(team, matches), editor::TeamTotals{{2, 2}}).Bytes(),
-              team.Bytes());
+    EXPECT_EQ(pinsmith::WeeksOf(team, matches).size(), 10U);
+    EXPECT_EQ(
+        Recounted(team, pinsmith::WeeksOf(team, matches), pinsmith::TeamTotals{{2, 2}}).Bytes(),
+        team.Bytes());
   }
 
   const auto series = Sample<BowlerWeekRecord>(BowlerYearlyStatsFile);
   for (const BowlerRecord& bowler : Sample<BowlerRecord>(LeagueBowlerFile)) {
     if (bowler.IsEmptySlot()) continue;
     BowlerRecord recounted =
-        Recounted(bowler, editor::WeeksOf(bowler, series), editor::BowlerTotals{});
+        Recounted(bowler, pinsmith::WeeksOf(bowler, series), pinsmith::BowlerTotals{});
     UpdateAverage(recounted);  // Into Pintally's form.
     EXPECT_EQ(recounted.Bytes(), bowler.Bytes());
   }

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "pinlore/sheets/schedule_sheet.h"
 #include "platform/files.h"
-#include "season/sheets/schedule_sheet.h"
 #include "tools/pairing_tables/round_robin.h"
 
 namespace pins {
@@ -15,7 +15,7 @@ constexpr int kWeeks = 99;
 
 int WriteTables(std::string_view directory) {
   for (int teams = 2; teams <= kMostTeams; ++teams) {
-    const std::string path = WithSeparator(directory) + season::ScheduleTable(teams);
+    const std::string path = WithSeparator(directory) + pinlore::ScheduleTable(teams);
     if (Failed(ReplaceFile(path, RoundRobinTable(teams, kWeeks)))) {
       std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
       return EXIT_FAILURE;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "pinlore/sheets/schedule_sheet.h"
 #include "platform/text.h"
-#include "season/sheets/schedule_sheet.h"
 
 namespace pins {
 namespace {
@@ -52,7 +52,7 @@ std::string RoundRobinTable(int teams, int weeks) {
   std::vector<std::string> lines = {std::to_string(weeks)};
   for (int week = 0; week < weeks; ++week) {
     std::vector<Match> cells = MatchesOfWeek(teams, week);
-    cells.resize(season::PairingsPerWeek(teams), {week % RingSize(teams) + 1, 0});
+    cells.resize(pinlore::PairingsPerWeek(teams), {week % RingSize(teams) + 1, 0});
 
     std::string& line = lines.emplace_back();
     for (const Match& cell : cells) {

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <random>
 
-#include "stats/scoring/match_posting.h"
+#include "pintally/rules/match_posting.h"
 #include "tools/sample_league/roster.h"
 
 namespace pins::sample {
@@ -57,7 +57,7 @@ class Alley {
   }
 
   // Now and then a bowler stays away. A spare may step in; otherwise the average does.
-  void BowlSeries(stats::ScoreRow& row) {
+  void BowlSeries(pintally::ScoreRow& row) {
     const League& league = season_.league;
     bool absent = Below(16) == 0;
     if (absent && !spares_.empty()) {
@@ -66,22 +66,22 @@ class Alley {
       absent = false;
     }
     for (std::string& game : row.games) {
-      game = absent ? stats::ExpandEntry("", league.BowlerRecords[row.slot], league.ConfigLines)
+      game = absent ? pintally::ExpandEntry("", league.BowlerRecords[row.slot], league.ConfigLines)
                     : BowlString(row.slot);
     }
   }
 
-  void BowlMatch(const stats::Pairing& pairing, const DateTime& date) {
+  void BowlMatch(const pintally::Pairing& pairing, const DateTime& date) {
     League& league = season_.league;
-    stats::Match match = stats::StartMatch(league, pairing);
-    for (stats::Side& side : match) {
-      for (stats::ScoreRow& row : side.ScoreGrid) BowlSeries(row);
+    pintally::Match match = pintally::StartMatch(league, pairing);
+    for (pintally::Side& side : match) {
+      for (pintally::ScoreRow& row : side.ScoreGrid) BowlSeries(row);
     }
-    std::ranges::copy(stats::BowlerWeeksOf(league, match, date),
+    std::ranges::copy(pintally::BowlerWeeksOf(league, match, date),
                       std::back_inserter(season_.bowler_weeks));
-    std::ranges::copy(stats::TeamWeeksOf(league, match, date),
+    std::ranges::copy(pintally::TeamWeeksOf(league, match, date),
                       std::back_inserter(season_.team_weeks));
-    stats::PostMatch(league, match);
+    pintally::PostMatch(league, match);
   }
 
   const League entry_ = NewLeague();

@@ -3,7 +3,7 @@
 #include <bitset>
 
 #include "league/records/files.h"
-#include "season/sheets/schedule_sheet.h"
+#include "pinlore/sheets/schedule_sheet.h"
 #include "tests/support/session.h"
 
 namespace pins::test {
@@ -43,7 +43,7 @@ void AddWeek(Tally& tally, int teams, std::span<const std::string> cells) {
 TEST(PairingTables, AreFairRoundRobinsOfNinetyNineWeeks) {
   for (int teams = 2; teams <= kMostTeams; ++teams) {
     SCOPED_TRACE(teams);
-    const auto items = ReadItems(ProgramPath("../share/pintally/" + season::ScheduleTable(teams)));
+    const auto items = ReadItems(ProgramPath("../share/pintally/" + pinlore::ScheduleTable(teams)));
     const int cells = teams / 2 + (teams % 4 == 3 ? 1 : 0);
     ASSERT_EQ(items->size(), 1 + 99 * cells);
     ASSERT_EQ(items->front(), "99");

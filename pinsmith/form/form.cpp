@@ -1,0 +1,130 @@
+#include "pinsmith/form/form.h"
+
+#include "pinsmith/form/form_view.h"
+#include "pinsmith/form/renames.h"
+#include "pinsmith/panels/endings.h"
+#include "pinsmith/panels/screens.h"
+#include "pinsmith/rules/changes.h"
+
+namespace pins::pinsmith {
+namespace {
+
+// The number shown with each of the errors that end the program here.
+constexpr Count kFileError = 1;
+
+template <typename Side>
+std::vector<typename Side::Owner> ReadSlots(const Editor& editor) {
+  const ProcessingBox processing(editor, AroundNoun<Side>("Reading ", " File"));
+  const std::string path = editor.File(Side::kOwnerFile);
+  auto slots = ReadRecords<typename Side::Owner>(path);
+  if (!slots) FatalError("Couldn't find " + path, kFileError);
+  if (slots->empty()) FatalError(path + " holds no records", kFileError);
+  if (slots->size() > Side::kMostRecords) {
+    FatalError(path + " holds more than " + IntegerText(Side::kMostRecords) + " records",
+               kFileError);
+  }
+  return std::move(*slots);
+}
+
+}  // namespace
+
+template <typename Side>
+Form<Side>::Form(const Editor& shared)
+    : editor(shared),
+      slots(ReadSlots<Side>(shared)),
+      colours_(shared.InScheme(kColourPanel, kMonochromePanel)) {}
+
+template <typename Side>
+void Form<Side>::Open() const {
+  const FormLayout& layout = Side::kForm;
+  DrawFormBox(layout, AroundNoun<Side>("", " Information") + Blanks(layout.title_padding),
+              colours_.box);
+  DrawTitleDivider(layout, colours_.box);
+}
+
+template <typename Side>
+void Form<Side>::DrawRecord() const {
+  const auto figure = [](int value) { return RightAligned(IntegerText(value), 3); };
+  WriteAt(Side::kForm.number_at, figure(number + 1) + " of " + figure(SlotCount()), colours_.text);
+  DrawFormFields(Side::kForm, buffer, colours_.text);
+}
+
+template <typename Side>
+void Form<Side>::DrawWithBar(std::string_view text) const {
+  DrawRecord();
+  DrawFormField(Side::kForm, field, text, colours_.bar);
+}
+
+template <typename Side>
+void Form<Side>::Load(int record) {
+  number = record;
+  buffer = slots[number];
+  DrawWithBar(buffer.GetField(CurrentField()));
+}
+
+template <typename Side>
+void Form<Side>::Store() {
+  if (IsRename(slots[number], buffer)) {
+    const SavedScreen covered;
+    DrawRecord();
+    PropagateRename(editor, slots[number], buffer);
+  }
+  slots[number] = buffer;
+}
+
+template <typename Side>
+void Form<Side>::Close() {
+  Store();
+  DrawRecord();
+  if (!changed || !Confirm(editor, kSaveQuestion, kFormQuestion)) return;
+  const ProcessingBox processing(editor, AroundNoun<Side>("Writing ", " File"));
+  const std::string path = editor.File(Side::kOwnerFile);
+  if (Failed(WriteRecords(path, slots))) FatalError("Couldn't open " + path, kFileError);
+}
+
+template <typename Side>
+Event Form<Side>::EditCurrentField() {
+  const FormLayout& layout = Side::kForm;
+  const FormField& described = layout.fields[field];
+  const Owner before = buffer;
+  const std::string_view stored = before.GetField(CurrentField());
+  const std::string_view text = EntryText(stored, described.rule);
+
+  DrawWithBar(text);
+  const FieldAnswer answer = EditField({.at = {layout.first_row + field, layout.value_column},
+                                        .colour = colours_.bar,
+                                        .rules = {.max_length = Length(stored),
+                                                  .allowed = described.characters,
+                                                  .dots = described.dots,
+                                                  .extended_exit = true}},
+                                       text);
+  buffer.SetField(CurrentField(), StoredText(stored, answer.text, described.rule));
+  if (answer.text != text || buffer != before) changed = true;
+  DrawWithBar(buffer.GetField(CurrentField()));
+  return answer.LastKey;
+}
+
+template <typename Side>
+bool Form<Side>::MoveBar(Key key) {
+  switch (key) {
+    case Key::Up: field = Wrapped(field - 1, kFields); return true;
+    case Key::Enter:
+    case Key::Down: field = Wrapped(field + 1, kFields); return true;
+    case Key::CtrlPageUp: field = 0; return true;
+    case Key::CtrlPageDown: field = kFields - 1; return true;
+    default: return false;
+  }
+}
+
+template <typename Side>
+void Form<Side>::ClickField(Position pointer) {
+  const FormLayout& layout = Side::kForm;
+  const Area fields{{layout.first_row, layout.box.first.column + 1},
+                    {layout.first_row + kFields - 1, layout.box.last.column - 1}};
+  if (fields.Holds(pointer)) field = pointer.row - layout.first_row;
+}
+
+template class Form<TeamSide>;
+template class Form<BowlerSide>;
+
+}  // namespace pins::pinsmith

@@ -1,0 +1,24 @@
+// The three ways in which Pinsmith ends.
+#pragma once
+
+#include <string_view>
+
+#include "league/records/numbers.h"
+#include "platform/result.h"
+#include "platform/terminal.h"
+
+namespace pins::pinsmith {
+
+// The normal end: the message, if any, above the closing lines.
+[[noreturn]] void ExitWithMessage(std::string_view message, ExitCode code = ExitCode::Success);
+
+// The same for a league that was asked for and is not there, which is a failure.
+[[noreturn]] void ExitWithoutLeague(std::string_view name);
+
+[[noreturn]] void FatalError(std::string_view message, Count number);
+
+// The end after an error that no screen provides for: a notice, a key, and the debug screen. The
+// error's number is the exit code.
+[[noreturn]] void ErrorExitHandler(Error error);
+
+}  // namespace pins::pinsmith

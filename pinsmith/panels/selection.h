@@ -1,0 +1,17 @@
+// The title screen and the choice of a league.
+#pragma once
+
+#include "pinsmith/panels/editor.h"
+
+namespace pins::pinsmith {
+
+// Waits for a key or a click.
+void ShowTitleScreen(const Editor& editor);
+
+// Sets `LeagueBase`, or ends the program when the user chooses no league.
+void StartLeagueSelection(Editor& editor);
+
+// Asks for a new `EditorLeaguePath`. False after Esc, which leaves it as it was.
+bool EnterLeaguePath(Editor& editor);
+
+}  // namespace pins::pinsmith

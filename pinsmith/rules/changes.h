@@ -1,0 +1,33 @@
+// Changes that run through all records of a file.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "league/records/records.h"
+
+namespace pins::pinsmith {
+
+// Whether the edit changes what other files know the record by. Filling an empty slot does not.
+bool IsRename(const TeamRecord& before, const TeamRecord& after);
+bool IsRename(const BowlerRecord& before, const BowlerRecord& after);
+
+// These find the records by the old name exactly as it was spelled.
+void RenameTeamInBowlers(std::vector<BowlerRecord>& bowlers, const TeamRecord& before,
+                         const TeamRecord& after);
+void RenameInWeeks(std::vector<TeamWeekRecord>& weeks, const TeamRecord& before,
+                   const TeamRecord& after);
+// A bowler's weeks are found by name and sex, and get the division too.
+void RenameInWeeks(std::vector<BowlerWeekRecord>& weeks, const BowlerRecord& before,
+                   const BowlerRecord& after);
+
+// Gives every record that has just this value in the field the new one, erased records too.
+template <typename Field>
+void ReplaceValue(std::vector<Record<Field>>& records, Field field, std::string_view before,
+                  std::string_view after) {
+  for (Record<Field>& record : records) {
+    if (record.GetField(field) == before) record.SetField(field, after);
+  }
+}
+
+}  // namespace pins::pinsmith

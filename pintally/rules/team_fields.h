@@ -1,0 +1,22 @@
+// The rules for what is typed into a team's record.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "league/records/league.h"
+
+namespace pins::pintally {
+
+// False for a name that would make all the team's weekly records look erased.
+bool IsUsableTeamName(std::string_view name);
+
+// The handicap as it is stored, with its sign; nothing when it is outside -99 to +99.
+std::optional<std::string> HandicapText(std::string_view typed);
+
+// Stores the answer, or returns false when it is refused. A renamed team takes its bowlers along.
+[[nodiscard]] bool EditTeamField(League& league, TeamRecord& team, TeamFieldNumber field,
+                                 std::string_view typed);
+
+}  // namespace pins::pintally

@@ -1,0 +1,168 @@
+#include <filesystem>
+
+#include "tests/pinsmith/pinsmith.h"
+
+namespace pins::test {
+namespace {
+
+using Pinsmith = PinsmithTest;
+
+constexpr std::string_view kPageFile = "$$$help$$$.pdt";
+
+TEST_F(Pinsmith, PicksALeagueAndEndsOnRequest) {
+  WriteFiles();
+  scratch.Write("other.ctl", "");
+  scratch.Write("TOOLONGNAME.CTL", "");
+  Start({"/F:"})
+      .ExpectAt({8, 31}, "│    OTHER      │")
+      .ExpectAt({9, 31}, "│    TEST       │")
+      .ExpectAt({10, 31}, "└")
+      .Click({9, 38})
+      .ExpectAt({21, 28}, "Current League:  TEST")
+      .Type("S")
+      .Answer("Select League", "{Enter}")
+      .Answer("Current League:  OTHER", "{Esc}")
+      .Answer("?? Exit Pinsmith ??", "N")
+      .ExpectGone("?? Exit");
+  EXPECT_TRUE(scratch.Has(kPageFile));
+  session->Type("EY").ExpectExit(0).ExpectAt({1, 1}, "Thank you for using Pinsmith!");
+  EXPECT_FALSE(scratch.Has(kPageFile));
+}
+
+TEST_F(Pinsmith, AsksForAnotherPathUntilItFindsALeague) {
+  scratch.Write("monday/MON.CTL", "");
+  Start({})
+      .Answer("!! No Leagues Found,  Press ENTER !!", "{Enter}")
+      .Answer("Enter New league path", "monday{Enter}")
+      .Answer("    MON", "{Enter}")
+      .Answer("Current League:  MON", "P")
+      .Answer("monday\\", "x{Esc}")
+      .Answer("Select League", "{Esc}")
+      .ExpectExit(0)
+      .ExpectAt({1, 1}, "No league selected.");
+
+  Start({}).Answer("No Leagues", " ").Answer("Press ESC to exit PINSMITH", "{Esc}").ExpectExit(0);
+}
+
+TEST_F(Pinsmith, HasTheNameTypedWhenTheLeaguesAreTooManyForTheMenu) {
+  for (int i = 10; i < 27; ++i) scratch.Write("LEAGUE" + std::to_string(i) + ".CTL", "");
+  Start({}).ExpectAt({24, 36}, "LEAGUE26");
+  scratch.Write("LEAGUE27.CTL", "");
+  Start({})
+      .Answer("Select League:", "league27more{Enter}")
+      .Answer("Current League:  league27", "S")
+      .Answer("Select League:", "NONE{Enter}")
+      .ExpectExit(1)
+      .ExpectAt({1, 1}, "NONE was not found.");
+}
+
+TEST_F(Pinsmith, FailsOnALeagueOrAFileThatItCannotUse) {
+  Session(scratch, "pinsmith", {"/F:NONE", "-p:dir"})
+      .ExpectExit(1)
+      .ExpectAt({1, 1}, "dir\\NONE was not found.")
+      .ExpectAt({3, 1}, "Thank you for using Pinsmith!");
+
+  WriteFiles();
+  scratch.Remove("TEST.BDA");
+  Start().Answer("Main Menu", "B").ExpectExit(1).ExpectBells(1);
+  session->ExpectAt({1, 1}, "Error:  Couldn't find TEST.BDA  |  Number: 1");
+  EXPECT_TRUE(scratch.Has(kPageFile));
+
+  for (const auto& [count, message] : {std::pair(0, "no records"), {100, "more than 99 records"}}) {
+    scratch.Write("TEST.LDA", Repeat(BlankTeam().Bytes(), count));
+    Start().Answer("Main Menu", "T").ExpectExit(1).Expect(message);
+  }
+}
+
+TEST_F(Pinsmith, ShowsTheDebugScreenAfterAnUnforeseenError) {
+  Open().Type("L").Expect("Change League Size").LimitFileSize(100);
+  session->Type("{Backspace}4{Enter}{Enter}")
+      .Answer("Undetermined error in Pinsmith!", " ")
+      .ExpectExit(61)
+      .Expect("ExitCode   = 61")
+      .Expect("PrefixSeg  = $0000");
+  ExpectFile(LeagueTeamFile, league.TeamTable);
+}
+
+TEST_F(Pinsmith, GrowsALeagueThatPintallyThenLoads) {
+  league.LeaguePath = "a directory with a name of more than forty characters/";
+  Open({"/P:" + league.LeaguePath, "/F:TEST"})
+      .Type("L")
+      .ExpectAt({12, 15}, "│  Number of Teams    │    3        │   3         │")
+      .Type("{Backspace}2{Enter}{Backspace}4-{Enter}")
+      .ExpectBells(2)
+      .Type("{F1}")
+      .Answer("League Size: Number of Teams", " {Backspace}10{Enter}{F1}")
+      .Answer("League Size: Bowlers per Team", " {Backspace}3{Enter}")
+      .Expect("Main Menu");
+  EXPECT_EQ(scratch.Read(league.File(LeagueControlFile)), "Test League\r\n10\r\n3\r\n");
+
+  // Pintally saves as many slots as it has loaded.
+  const std::string grown = BytesOf(league.BowlerRecords) + Repeat(AppendedBowler().Bytes(), 24);
+  session->Type("R")
+      .Answer("?? Load Current League ??", "Y")
+      .Answer("MAIN MENU", "0")
+      .Answer("EXIT MENU", "4")
+      .ExpectAt({21, 28}, "Current League:  TEST")
+      .Click({14, 40})
+      .Answer("?? Load Current League ??", "N")
+      .Expect("'Enter' to Start");
+  EXPECT_EQ(scratch.Read(league.File(BowlerBackupFile)), grown);
+  EXPECT_EQ(scratch.Read(league.File(LeagueBowlerFile)), grown);
+}
+
+TEST_F(Pinsmith, ReportsAMissingFileInTheSizeDialogueAndGoesOn) {
+  Open();
+  scratch.Remove("TEST.BDA");
+  session->Type("L{Backspace}4{Enter}{Enter}");
+  Dismiss("TEST.BDA not found").Expect("Main Menu");
+  scratch.Remove("TEST.CTL");
+  session->Type("L").ExpectAt({11, 29}, "TEST.CTL not found");
+}
+
+TEST_F(Pinsmith, TellsOfAMissingPintallyAndPutsItsMenuBack) {
+  WriteFiles();
+  std::filesystem::copy(ProgramPath("pinsmith"), scratch.Path());
+  Session alone(scratch, scratch.Path("pinsmith"), {"/F:TEST"},
+                {.environment = {{"PATH", "/nowhere"}}});
+  alone.Answer("Could not find help file!", " ").Answer("Press ENTER to", "{Enter}");
+  const std::string menu = alone.Expect("Current League:  TEST").Settle().terminal().Text();
+  alone.Type("RY").ExpectAt({13, 30}, "PINTALLY.EXE not found!").ExpectColours({25, 1}, 0x70);
+  alone.ExpectBells(1).Type(" ").Expect(menu);
+}
+
+TEST_F(Pinsmith, HasHelpForEveryScreen) {
+  Open()
+      .Type("I")
+      .Answer("Program Information", " H")
+      .Answer("Main Menu: Editing a League", "{PgUp}")
+      .Answer("Main Menu: Pintally and Leaving", "{Esc}T{F1}")
+      .Answer("Team Editor: Moving About", "{Esc}{F10}{Left}{Enter}")
+      .Answer("Team Editor: The Search Menu", "{Esc}");
+  ShowWeeks()
+      .Type("{F1}{PgUp}")
+      .Answer("Team's Weeks: Totals", "{Esc}{F2}{Esc}{F2}NB{F1}{PgUp}")
+      .Answer("Bowler Editor: Yearly Stats", "{Esc}");
+  ShowWeeks().Type("{F1}{PgUp}").Expect("WARNING: a recalculation REPLACES the totals.");
+}
+
+TEST_F(Pinsmith, KeepsToTheColourSchemeOfItsCommandLine) {
+  struct Case {
+    std::string word;
+    Attribute menu, field, bar, question;
+  };
+  for (const Case& scheme : {Case{"/S", 0x17, 0x1E, 0x4F, 0x4E}, {"-m", 0x70, 0x70, 0x07, 0x07}}) {
+    Open({"/F:TEST", scheme.word})
+        .ExpectColours({5, 36}, scheme.menu)
+        .Type("T")
+        .Expect("Team Information")
+        .ExpectColours({10, 43}, scheme.bar)
+        .ExpectColours({11, 43}, scheme.field)
+        .Type("{Alt-C}")
+        .Expect("Clear Standings")
+        .ExpectColours({10, 33}, scheme.question);
+  }
+}
+
+}  // namespace
+}  // namespace pins::test
