@@ -24,13 +24,14 @@ std::string_view NameOf(const TeamRecord& team) { return team.GetField(TeamField
 }  // namespace
 
 bool IsRename(const TeamRecord& before, const TeamRecord& after) {
-  return !before.IsEmptySlot() && NameOf(before) != NameOf(after);
+  return !before.IsEmptySlot() && !after.IsEmptySlot() && NameOf(before) != NameOf(after);
 }
 
 bool IsRename(const BowlerRecord& before, const BowlerRecord& after) {
-  return !before.IsEmptySlot() && std::ranges::any_of(kCopiedFields, [&](CopiedField field) {
-    return before.GetField(field.in_slot) != after.GetField(field.in_slot);
-  });
+  return !before.IsEmptySlot() && !after.IsEmptySlot() &&
+         std::ranges::any_of(kCopiedFields, [&](CopiedField field) {
+           return before.GetField(field.in_slot) != after.GetField(field.in_slot);
+         });
 }
 
 void RenameTeamInBowlers(std::vector<BowlerRecord>& bowlers, const TeamRecord& before,

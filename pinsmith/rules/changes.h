@@ -8,7 +8,8 @@
 
 namespace pins::pinsmith {
 
-// Whether the edit changes what other files know the record by. Filling an empty slot does not.
+// Whether the edit changes what other files know the record by. Filling an empty slot does not,
+// and neither does emptying one: its weekly records keep the name.
 bool IsRename(const TeamRecord& before, const TeamRecord& after);
 bool IsRename(const BowlerRecord& before, const BowlerRecord& after);
 

@@ -10,15 +10,16 @@ namespace {
 
 using namespace pinsmith;
 
-TEST(Rename, IsAnyChangeOfIdentityButTheFillingOfAnEmptySlot) {
+TEST(Rename, IsAnyChangeOfIdentityButTheFillingOrEmptyingOfASlot) {
   EXPECT_TRUE(IsRename(Team({"Owls"}), Team({"OWLS"})));
-  EXPECT_TRUE(IsRename(Team({"Owls"}), Team({})));
+  EXPECT_FALSE(IsRename(Team({"Owls"}), Team({})));
   EXPECT_FALSE(IsRename(Team({"Owls"}), Team({"Owls", "2"})));
   EXPECT_FALSE(IsRename(Team({}), Team({"Owls"})));
 
   const BowlerRecord ann = Bowler({"Lee", "Ann", "F", "1", "Owls"});
   EXPECT_TRUE(IsRename(ann, Bowler({"Lee", "Ann", "F", "2", "Owls"})));
   EXPECT_FALSE(IsRename(ann, Bowler({"Lee", "Ann", "F", "1", "Larks"})));
+  EXPECT_FALSE(IsRename(ann, Bowler({"~", "Ann", "F", "1", "Owls"})));
   EXPECT_FALSE(IsRename(Bowler({}), ann));
 }
 
