@@ -1,10 +1,13 @@
 // Changes that run through all records of a file.
 #pragma once
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "league/records/records.h"
+#include "pinsmith/rules/weeks.h"
 
 namespace pins::pinsmith {
 
@@ -12,6 +15,16 @@ namespace pins::pinsmith {
 // and neither does emptying one: its weekly records keep the name.
 bool IsRename(const TeamRecord& before, const TeamRecord& after);
 bool IsRename(const BowlerRecord& before, const BowlerRecord& after);
+
+// Whether the edited record of slot `number` has come to be known as another slot is, in the way
+// that weekly records know their owners. Two such would share their weeks for good.
+template <typename Owner>
+bool TakesAnotherSlotsName(const std::vector<Owner>& slots, int number, const Owner& edited) {
+  const std::string identity = IdentityOf(edited);
+  return !edited.IsEmptySlot() && identity != IdentityOf(slots[number]) &&
+         std::ranges::any_of(slots,
+                             [&](const Owner& slot) { return IdentityOf(slot) == identity; });
+}
 
 // These find the records by the old name exactly as it was spelled.
 void RenameTeamInBowlers(std::vector<BowlerRecord>& bowlers, const TeamRecord& before,

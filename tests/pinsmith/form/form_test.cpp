@@ -56,6 +56,20 @@ TEST_F(TeamForm, CarriesARenameIntoTheOtherFilesEvenWhenItIsNotSaved) {
   ExpectFile(TeamYearlyStatsFile, team_weeks);
 }
 
+TEST_F(TeamForm, RefusesAnotherTeamsNameAndEmptiesASlotWithoutARename) {
+  OpenTeams().Type("{Ctrl-End}OWLS{PgDn}");
+  Dismiss("!! Team Name Already Used !!")
+      .ExpectAt({10, 43}, "Eagles ")
+      .ExpectCursor({10, 49})
+      .Type("{PgDn}{Ctrl-End}{PgDn}")
+      .Expect("3 of   3");
+  SaveForm();
+  league.TeamTable[1].SetField(TeamFieldNumber::Name, "~");
+  ExpectFile(LeagueTeamFile, league.TeamTable);
+  ExpectFile(LeagueBowlerFile, league.BowlerRecords);
+  ExpectFile(TeamYearlyStatsFile, team_weeks);
+}
+
 TEST_F(TeamForm, TellsOfARenameThatCannotBeWrittenAndSkipsAMissingFile) {
   OpenTeams();
   scratch.MakeReadOnly("TEST.BDA");

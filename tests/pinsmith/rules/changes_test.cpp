@@ -23,6 +23,47 @@ TEST(Rename, IsAnyChangeOfIdentityButTheFillingOrEmptyingOfASlot) {
   EXPECT_FALSE(IsRename(Bowler({}), ann));
 }
 
+TEST(Rename, MayNotTakeTheNameOfAnotherSlot) {
+  const std::vector teams = {Team({"Owls"}), Team({"Hawks", "2"}), Team({})};
+  struct TeamCase {
+    int number;
+    TeamRecord edited;
+    bool taken;
+  };
+  for (const auto& [number, edited, taken] : std::vector<TeamCase>{
+           {0, Team({"Hawks"}), true},
+           {0, Team({"hawks", "1"}), true},
+           {2, Team({"Owls"}), true},
+           {0, Team({"OWLS"}), false},
+           {0, Team({"Larks"}), false},
+           {1, Team({}), false},
+       }) {
+    EXPECT_EQ(TakesAnotherSlotsName(teams, number, edited), taken)
+        << edited.Text(TeamRecord::kName);
+  }
+
+  const std::vector bowlers = {Bowler({"Lee", "Ann", "F", "1"}), Bowler({"Lee", "Ann", "F", "2"}),
+                               Bowler({"Ray", "Bo", "M", "1"}), Bowler({}), Bowler({})};
+  struct BowlerCase {
+    int number;
+    BowlerRecord edited;
+    bool taken;
+  };
+  for (const auto& [number, edited, taken] : std::vector<BowlerCase>{
+           {2, Bowler({"Lee", "Ann", "F", "1"}), true},
+           {2, Bowler({"LEE", "ann", "F", "2", "Owls"}), true},
+           {0, Bowler({"Lee", "Ann", "F", "2"}), true},
+           {3, Bowler({"Ray", "Bo", "M", "1"}), true},
+           {2, Bowler({"Lee", "Ann", "M", "1"}), false},
+           {2, Bowler({"Lee", "Ann", "F", "3"}), false},
+           {0, Bowler({"Lee", "Ann", "F", "1", "Owls"}), false},
+           {0, Bowler({}), false},
+       }) {
+    EXPECT_EQ(TakesAnotherSlotsName(bowlers, number, edited), taken)
+        << edited.Bytes().substr(0, 30);
+  }
+}
+
 TEST(Rename, FindsABowlersWeeksByExactNameAndSexInAnyDivision) {
   std::vector weeks = {
       BowlerWeek({"a", "Lee", "Ann", "F", "3", "3"}),
