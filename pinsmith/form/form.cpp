@@ -74,7 +74,7 @@ void Form<Side>::Store() {
   if (IsRename(slots[number], buffer)) {
     const SavedScreen covered;
     DrawRecord();
-    PropagateRename(editor, slots[number], buffer);
+    PropagateRename(editor, slots, number, buffer);
   }
   slots[number] = buffer;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,10 @@ void RenameTeamInBowlers(std::vector<BowlerRecord>& bowlers, const TeamRecord& b
                          const TeamRecord& after);
 void RenameInWeeks(std::vector<TeamWeekRecord>& weeks, const TeamRecord& before,
                    const TeamRecord& after);
-// A bowler's weeks are found by name and sex, and get the division too.
-void RenameInWeeks(std::vector<BowlerWeekRecord>& weeks, const BowlerRecord& before,
-                   const BowlerRecord& after);
+// A bowler's weeks are found by name and sex, and get the division too. Where another slot has the
+// same name and sex in another division, they are found by the division as well.
+void RenameInWeeks(std::vector<BowlerWeekRecord>& weeks, std::span<const BowlerRecord> slots,
+                   int number, const BowlerRecord& after);
 
 // Gives every record that has just this value in the field the new one, erased records too.
 template <typename Field>

@@ -64,17 +64,35 @@ TEST(Rename, MayNotTakeTheNameOfAnotherSlot) {
   }
 }
 
-TEST(Rename, FindsABowlersWeeksByExactNameAndSexInAnyDivision) {
-  std::vector weeks = {
-      BowlerWeek({"a", "Lee", "Ann", "F", "3", "3"}),
-      BowlerWeek({"b", "LEE", "Ann", "F", "1"}),
-      BowlerWeek({"c", "Lee", "Ann", "M", "1"}),
-      BowlerWeek({"d", "$ee", "Ann", "F", "1"}),
+TEST(Rename, FindsABowlersWeeksByExactNameAndSexAndByDivisionWhereANamesakeHasAnother) {
+  const std::vector weeks = {
+      BowlerWeek({"a", "Lee", "Ann", "F", "3", "3"}), BowlerWeek({"b", "LEE", "Ann", "F", "1"}),
+      BowlerWeek({"c", "Lee", "Ann", "M", "1"}),      BowlerWeek({"d", "$ee", "Ann", "F", "1"}),
+      BowlerWeek({"e", "Lee", "Ann", "F", "1"}),
   };
-  std::vector<BowlerWeekRecord> renamed = weeks;
-  renamed[0] = BowlerWeek({"a", "Ray", "Anne", "F", "2", "3"});
-  RenameInWeeks(weeks, Bowler({"Lee", "Ann", "F", "1"}), Bowler({"Ray", "Anne", "F", "2"}));
-  EXPECT_EQ(BytesOf(weeks), BytesOf(renamed));
+  const BowlerRecord ann = Bowler({"Lee", "Ann", "F", "1"});
+  const BowlerRecord anne = Bowler({"Ray", "Anne", "F", "2"});
+  struct Case {
+    BowlerRecord other;
+    std::vector<int> renamed;
+  };
+  for (const auto& [other, renamed] : std::vector<Case>{
+           {Bowler({"Lee", "Ann", "M", "3"}), {0, 4}},
+           {Bowler({"Lee", "Ann", "F", "3"}), {4}},
+           {Bowler({"Lee", "Ann", "F", "1"}), {0, 4}},
+       }) {
+    std::vector<BowlerWeekRecord> expected = weeks;
+    for (const int week : renamed) {
+      for (const auto& [field, text] : {std::pair(BowlerWeekField::LastName, "Ray"),
+                                        {BowlerWeekField::FirstName, "Anne"},
+                                        {BowlerWeekField::Division, "2"}}) {
+        expected[week].SetField(field, text);
+      }
+    }
+    std::vector<BowlerWeekRecord> changed = weeks;
+    RenameInWeeks(changed, std::vector{other, ann}, 1, anne);
+    EXPECT_EQ(BytesOf(changed), BytesOf(expected)) << other.Bytes().substr(0, 30);
+  }
 }
 
 TEST(GrowLeague, AddsNothingTwiceAfterAFailure) {
