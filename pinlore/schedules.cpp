@@ -72,15 +72,19 @@ bool Send(State& state, OutputDevice device, const Schedule& schedule) {
   return false;
 }
 
-// Schedules the division, or without one all teams. Returns whether the run goes on.
-bool ScheduleDivision(State& state, const Request& request, std::optional<int> division) {
+// Schedules the division, or without one all teams. The division is named where there are several.
+// Returns whether the run goes on.
+bool ScheduleDivision(State& state, const Request& request, std::optional<int> division,
+                      bool several) {
   const League& league = state.league;
   Schedule schedule = {.title = league.LeagueTitle,
                        .date = DateText(Now()),
                        .teams = TeamsToSchedule(league, division)};
+  std::string division_name;
   std::string which;
-  if (division && league.ConfigLines.TeamDivisionCount() > 1) {
-    schedule.division_name = league.ConfigLines.TeamDivisionName(*division);
+  if (division && several) {
+    division_name = league.ConfigLines.TeamDivisionName(std::to_string(*division));
+    schedule.division_name = division_name;
     which = " for Division" + NumberText(*division);
   }
 
@@ -108,11 +112,13 @@ void PrintSchedules(State& state) {
 
   const Options& options = state.league.ConfigLines;
   if (!options.IsNo(Option::AllowInterdivisionPlay)) {
-    ScheduleDivision(state, *request, std::nullopt);
+    ScheduleDivision(state, *request, std::nullopt, false);
     return;
   }
-  for (int division = 1; division <= options.TeamDivisionCount(); ++division) {
-    if (!ScheduleDivision(state, *request, division)) return;
+  const std::vector<int> divisions = DivisionsToSchedule(state.league);
+  const bool several = options.TeamDivisionCount() > 1 || divisions.size() > 1;
+  for (const int division : divisions) {
+    if (!ScheduleDivision(state, *request, division, several)) return;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "pinlore/sheets/schedule_sheet.h"
 
+#include <set>
+
 #include "pinlore/sheets/layout.h"
 
 namespace pins::pinlore {
@@ -73,6 +75,19 @@ void PrintLegend(SheetWriter& sheet, const std::vector<std::string_view>& teams)
 std::string ScheduleTable(int teams) { return "TEAM" + std::to_string(teams) + ".DAT"; }
 
 int PairingsPerWeek(int teams) { return static_cast<int>(RoundToWhole(teams / 2.0)); }
+
+std::vector<int> DivisionsToSchedule(const League& league) {
+  std::set<int> divisions;
+  for (int division = 1; division <= league.ConfigLines.TeamDivisionCount(); ++division) {
+    divisions.insert(division);
+  }
+  for (const TeamRecord& team : league.TeamTable) {
+    if (!team.IsEmptySlot()) {
+      divisions.insert(static_cast<int>(team.Number(TeamFieldNumber::Division)));
+    }
+  }
+  return {divisions.begin(), divisions.end()};
+}
 
 std::vector<std::string_view> TeamsToSchedule(const League& league, std::optional<int> division) {
   std::vector<std::string_view> names;

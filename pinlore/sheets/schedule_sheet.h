@@ -20,6 +20,10 @@ std::string ScheduleTable(int teams);
 // are matches.
 int PairingsPerWeek(int teams);
 
+// The divisions to schedule one after the other: those that the options count, and any other that
+// holds a team.
+std::vector<int> DivisionsToSchedule(const League& league);
+
 // The names of the teams in the division, or of all teams.
 std::vector<std::string_view> TeamsToSchedule(const League& league, std::optional<int> division);
 

@@ -26,6 +26,13 @@ std::vector<typename Side::Owner> ReadSlots(const Editor& editor) {
   return std::move(*slots);
 }
 
+template <typename Side>
+void ShowNameTaken() {
+  const std::string text = AroundNoun<Side>("!! ", " Name Already Used !!");
+  const int column = (kScreenColumns - Length(text)) / 2 + 1;
+  ShowNotice({column - 2, column + Length(text) + 1, column, kWhiteOnRed}, text);
+}
+
 }  // namespace
 
 template <typename Side>
@@ -67,7 +74,7 @@ void Form<Side>::Store() {
   if (IsRename(slots[number], buffer)) {
     const SavedScreen covered;
     DrawRecord();
-    PropagateRename(editor, slots[number], buffer);
+    PropagateRename(editor, slots, number, buffer);
   }
   slots[number] = buffer;
 }
@@ -90,18 +97,25 @@ Event Form<Side>::EditCurrentField() {
   const std::string_view stored = before.GetField(CurrentField());
   const std::string_view text = EntryText(stored, described.rule);
 
-  DrawWithBar(text);
-  const FieldAnswer answer = EditField({.at = {layout.first_row + field, layout.value_column},
-                                        .colour = colours_.bar,
-                                        .rules = {.max_length = Length(stored),
-                                                  .allowed = described.characters,
-                                                  .dots = described.dots,
-                                                  .extended_exit = true}},
-                                       text);
-  buffer.SetField(CurrentField(), StoredText(stored, answer.text, described.rule));
-  if (answer.text != text || buffer != before) changed = true;
-  DrawWithBar(buffer.GetField(CurrentField()));
-  return answer.LastKey;
+  while (true) {
+    DrawWithBar(text);
+    const FieldAnswer answer = EditField({.at = {layout.first_row + field, layout.value_column},
+                                          .colour = colours_.bar,
+                                          .rules = {.max_length = Length(stored),
+                                                    .allowed = described.characters,
+                                                    .dots = described.dots,
+                                                    .extended_exit = true}},
+                                         text);
+    buffer.SetField(CurrentField(), StoredText(stored, answer.text, described.rule));
+    if (!TakesAnotherSlotsName(slots, number, buffer)) {
+      if (answer.text != text || buffer != before) changed = true;
+      DrawWithBar(buffer.GetField(CurrentField()));
+      return answer.LastKey;
+    }
+    // The field is asked again as it was.
+    buffer = before;
+    ShowNameTaken<Side>();
+  }
 }
 
 template <typename Side>

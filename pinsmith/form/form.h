@@ -39,7 +39,8 @@ class Form {
   // Stores, and offers to write the file if anything has changed.
   void Close();
 
-  // Edits the field under the bar, and gives the key or click that ended the edit.
+  // Edits the field under the bar, and gives the key or click that ended the edit. An edit that
+  // would give the record the name of another slot is refused, and the field asked again.
   Event EditCurrentField();
   // False for a key that does not move the bar.
   bool MoveBar(Key key);

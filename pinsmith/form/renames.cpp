@@ -10,26 +10,29 @@ namespace {
 
 constexpr std::string_view kUpdating = "Updating ..";
 
-template <typename Side, typename Owner = typename Side::Owner>
-void OfferToRenameWeeks(const Editor& editor, const Owner& before, const Owner& after) {
+template <typename Side, typename Rename>
+void OfferToRenameWeeks(const Editor& editor, Rename rename) {
   if (!FileExists(editor.File(Side::kWeekFile))) return;
   if (!Confirm(editor, "?? Update Yearly Stats ??", kWriteQuestion)) return;
-  UpdateFile<typename Side::Week>(editor, Side::kWeekFile, kUpdating,
-                                  [&](auto& weeks) { RenameInWeeks(weeks, before, after); });
+  UpdateFile<typename Side::Week>(editor, Side::kWeekFile, kUpdating, rename);
 }
 
 }  // namespace
 
-void PropagateRename(const Editor& editor, const TeamRecord& before, const TeamRecord& after) {
+void PropagateRename(const Editor& editor, const std::vector<TeamRecord>& slots, int number,
+                     const TeamRecord& after) {
+  const TeamRecord& before = slots[number];
   if (Confirm(editor, "?? Update Bowler Data ??", kWriteQuestion)) {
     UpdateFile<BowlerRecord>(editor, LeagueBowlerFile, kUpdating,
                              [&](auto& bowlers) { RenameTeamInBowlers(bowlers, before, after); });
   }
-  OfferToRenameWeeks<TeamSide>(editor, before, after);
+  OfferToRenameWeeks<TeamSide>(editor, [&](auto& weeks) { RenameInWeeks(weeks, before, after); });
 }
 
-void PropagateRename(const Editor& editor, const BowlerRecord& before, const BowlerRecord& after) {
-  OfferToRenameWeeks<BowlerSide>(editor, before, after);
+void PropagateRename(const Editor& editor, const std::vector<BowlerRecord>& slots, int number,
+                     const BowlerRecord& after) {
+  OfferToRenameWeeks<BowlerSide>(editor,
+                                 [&](auto& weeks) { RenameInWeeks(weeks, slots, number, after); });
 }
 
 }  // namespace pins::pinsmith

@@ -130,6 +130,26 @@ TEST_F(Pinlore, SchedulesEachDivisionUnlessTheyMeet) {
   session->Answer("Schedule Completed. Press 'Enter' to Continue.", "{Enter}").Expect("MAIN MENU");
 }
 
+TEST_F(Pinlore, SchedulesADivisionThatTheOptionsDoNotCount) {
+  league = MakeLeague(
+      {Team({"Eagles", "1"}), Team({"Owls", "2"}), Team({"Hawks", "1"}), Team({"Crows", "2"})}, 1,
+      {});
+  Open().Type("321").Answer("How many sections?", "1{Enter}");
+  session->Answer("Starting Lane Number for Division 1:", "1{Enter}")
+      .Answer("SCHEDULE NAME:", "fall{Enter}");
+  session->Answer("Starting Lane Number for Division 2:", "3{Enter}")
+      .Answer("SCHEDULE NAME:", "fall{Enter}")
+      .Answer("SHEET EXISTS! OK to APPEND it? (Y/N):", "y{Enter}");
+  Leave();
+  const auto division = [](std::string_view number, std::string_view lanes) {
+    return HasSubstr(JoinLines({"Division: " + std::string(number), "", "", Blanks(37) + "LANE", "",
+                                " Date    " + std::string(lanes)}));
+  };
+  EXPECT_THAT(scratch.Read("FALL.SCH"),
+              AllOf(division("1", "1-2   "), HasSubstr(JoinLines({"  1 - Eagles", "  2 - Hawks"})),
+                    division("2", "3-4   "), EndsWith(JoinLines({"  1 - Owls", "  2 - Crows"}))));
+}
+
 TEST_F(Pinlore, AScheduleNeedsAWholeTableAndAName) {
   scratch.Write("TEAM2.DAT", "3\r\n1-2,2-1\r\n");
   Open().Type("3214{Enter}").Answer("Too many SECTIONS requested! Press 'Enter'", "{Enter}");

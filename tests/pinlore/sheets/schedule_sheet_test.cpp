@@ -71,5 +71,24 @@ TEST_F(ScheduleSheet, BreaksOffWhereThePairingsDo) {
   EXPECT_THAT(Printed(), testing::EndsWith("Week 2   "));
 }
 
+TEST(DivisionsToSchedule, AreThoseCountedAndAnyOtherThatHoldsATeam) {
+  struct Case {
+    std::string_view count;
+    std::vector<TeamRecord> teams;
+    std::vector<int> divisions;
+  };
+  const std::vector<Case> cases = {
+      {"1", {Team({"Eagles", "1"}), Team({"Owls", "2"}), Team({"Hawks", "2"})}, {1, 2}},
+      {"3", {Team({"Eagles", "3"}), Team({"~", "5"}), Team({"Owls", "1"})}, {1, 2, 3}},
+      {"0", {Team({"Eagles", "9"}), Team({"Owls", "0"})}, {0, 9}},
+      {"2", {}, {1, 2}},
+  };
+  for (const Case& each : cases) {
+    League league = MakeLeague(each.teams, 1, {});
+    league.ConfigLines.Set(Option::TeamDivisions, each.count);
+    EXPECT_EQ(pinlore::DivisionsToSchedule(league), each.divisions) << each.count;
+  }
+}
+
 }  // namespace
 }  // namespace pins::test

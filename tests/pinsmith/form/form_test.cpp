@@ -56,6 +56,20 @@ TEST_F(TeamForm, CarriesARenameIntoTheOtherFilesEvenWhenItIsNotSaved) {
   ExpectFile(TeamYearlyStatsFile, team_weeks);
 }
 
+TEST_F(TeamForm, RefusesAnotherTeamsNameAndEmptiesASlotWithoutARename) {
+  OpenTeams().Type("{Ctrl-End}OWLS{PgDn}");
+  Dismiss("!! Team Name Already Used !!")
+      .ExpectAt({10, 43}, "Eagles ")
+      .ExpectCursor({10, 49})
+      .Type("{PgDn}{Ctrl-End}{PgDn}")
+      .Expect("3 of   3");
+  SaveForm();
+  league.TeamTable[1].SetField(TeamFieldNumber::Name, "~");
+  ExpectFile(LeagueTeamFile, league.TeamTable);
+  ExpectFile(LeagueBowlerFile, league.BowlerRecords);
+  ExpectFile(TeamYearlyStatsFile, team_weeks);
+}
+
 TEST_F(TeamForm, TellsOfARenameThatCannotBeWrittenAndSkipsAMissingFile) {
   OpenTeams();
   scratch.MakeReadOnly("TEST.BDA");
@@ -140,6 +154,26 @@ TEST_F(BowlerForm, OffersARenameMadeInASearchToTheWeeklyFile) {
       .Answer("Go to Number", "{Esc}");
   SaveForm();
   bowler_weeks[1].SetField(BowlerWeekField::Division, "4");
+  ExpectFile(BowlerYearlyStatsFile, bowler_weeks);
+}
+
+TEST_F(BowlerForm, KeepsANamesakesWeeksApartAndRefusesItsDivision) {
+  league.BowlerRecords[2] = Bowler({"Lee", "Ann", "F", "2", "Owls"});
+  bowler_weeks.push_back(
+      BowlerWeek({"01-12-2026", "Lee", "Ann", "F", "2", "3", "3", "100", "100", "100", "", "300"}));
+  OpenBowlers().Type("{Down}{Down}{Down}{Ctrl-End}2{Enter}");
+  Dismiss("!! Bowler Name Already Used !!")
+      .ExpectAt({11, 41}, "1 ")
+      .Type("{Up}{Up}{Ctrl-End}Anne{PgDn}")
+      .Answer("?? Update Yearly Stats ??", "Y")
+      .Expect("2 of   6")
+      .Type("{Up}{Ctrl-End}{PgDn}")
+      .Expect("3 of   6");
+  SaveForm();
+  league.BowlerRecords[0].SetField(BowlerFieldNumber::FirstName, "Anne");
+  league.BowlerRecords[1].SetField(BowlerFieldNumber::LastName, "~");
+  ExpectFile(LeagueBowlerFile, league.BowlerRecords);
+  for (const int week : {0, 2}) bowler_weeks[week].SetField(BowlerWeekField::FirstName, "Anne");
   ExpectFile(BowlerYearlyStatsFile, bowler_weeks);
 }
 

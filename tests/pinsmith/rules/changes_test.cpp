@@ -10,29 +10,89 @@ namespace {
 
 using namespace pinsmith;
 
-TEST(Rename, IsAnyChangeOfIdentityButTheFillingOfAnEmptySlot) {
+TEST(Rename, IsAnyChangeOfIdentityButTheFillingOrEmptyingOfASlot) {
   EXPECT_TRUE(IsRename(Team({"Owls"}), Team({"OWLS"})));
-  EXPECT_TRUE(IsRename(Team({"Owls"}), Team({})));
+  EXPECT_FALSE(IsRename(Team({"Owls"}), Team({})));
   EXPECT_FALSE(IsRename(Team({"Owls"}), Team({"Owls", "2"})));
   EXPECT_FALSE(IsRename(Team({}), Team({"Owls"})));
 
   const BowlerRecord ann = Bowler({"Lee", "Ann", "F", "1", "Owls"});
   EXPECT_TRUE(IsRename(ann, Bowler({"Lee", "Ann", "F", "2", "Owls"})));
   EXPECT_FALSE(IsRename(ann, Bowler({"Lee", "Ann", "F", "1", "Larks"})));
+  EXPECT_FALSE(IsRename(ann, Bowler({"~", "Ann", "F", "1", "Owls"})));
   EXPECT_FALSE(IsRename(Bowler({}), ann));
 }
 
-TEST(Rename, FindsABowlersWeeksByExactNameAndSexInAnyDivision) {
-  std::vector weeks = {
-      BowlerWeek({"a", "Lee", "Ann", "F", "3", "3"}),
-      BowlerWeek({"b", "LEE", "Ann", "F", "1"}),
-      BowlerWeek({"c", "Lee", "Ann", "M", "1"}),
-      BowlerWeek({"d", "$ee", "Ann", "F", "1"}),
+TEST(Rename, MayNotTakeTheNameOfAnotherSlot) {
+  const std::vector teams = {Team({"Owls"}), Team({"Hawks", "2"}), Team({})};
+  struct TeamCase {
+    int number;
+    TeamRecord edited;
+    bool taken;
   };
-  std::vector<BowlerWeekRecord> renamed = weeks;
-  renamed[0] = BowlerWeek({"a", "Ray", "Anne", "F", "2", "3"});
-  RenameInWeeks(weeks, Bowler({"Lee", "Ann", "F", "1"}), Bowler({"Ray", "Anne", "F", "2"}));
-  EXPECT_EQ(BytesOf(weeks), BytesOf(renamed));
+  for (const auto& [number, edited, taken] : std::vector<TeamCase>{
+           {0, Team({"Hawks"}), true},
+           {0, Team({"hawks", "1"}), true},
+           {2, Team({"Owls"}), true},
+           {0, Team({"OWLS"}), false},
+           {0, Team({"Larks"}), false},
+           {1, Team({}), false},
+       }) {
+    EXPECT_EQ(TakesAnotherSlotsName(teams, number, edited), taken)
+        << edited.Text(TeamRecord::kName);
+  }
+
+  const std::vector bowlers = {Bowler({"Lee", "Ann", "F", "1"}), Bowler({"Lee", "Ann", "F", "2"}),
+                               Bowler({"Ray", "Bo", "M", "1"}), Bowler({}), Bowler({})};
+  struct BowlerCase {
+    int number;
+    BowlerRecord edited;
+    bool taken;
+  };
+  for (const auto& [number, edited, taken] : std::vector<BowlerCase>{
+           {2, Bowler({"Lee", "Ann", "F", "1"}), true},
+           {2, Bowler({"LEE", "ann", "F", "2", "Owls"}), true},
+           {0, Bowler({"Lee", "Ann", "F", "2"}), true},
+           {3, Bowler({"Ray", "Bo", "M", "1"}), true},
+           {2, Bowler({"Lee", "Ann", "M", "1"}), false},
+           {2, Bowler({"Lee", "Ann", "F", "3"}), false},
+           {0, Bowler({"Lee", "Ann", "F", "1", "Owls"}), false},
+           {0, Bowler({}), false},
+       }) {
+    EXPECT_EQ(TakesAnotherSlotsName(bowlers, number, edited), taken)
+        << edited.Bytes().substr(0, 30);
+  }
+}
+
+TEST(Rename, FindsABowlersWeeksByExactNameAndSexAndByDivisionWhereANamesakeHasAnother) {
+  const std::vector weeks = {
+      BowlerWeek({"a", "Lee", "Ann", "F", "3", "3"}), BowlerWeek({"b", "LEE", "Ann", "F", "1"}),
+      BowlerWeek({"c", "Lee", "Ann", "M", "1"}),      BowlerWeek({"d", "$ee", "Ann", "F", "1"}),
+      BowlerWeek({"e", "Lee", "Ann", "F", "1"}),
+  };
+  const BowlerRecord ann = Bowler({"Lee", "Ann", "F", "1"});
+  const BowlerRecord anne = Bowler({"Ray", "Anne", "F", "2"});
+  struct Case {
+    BowlerRecord other;
+    std::vector<int> renamed;
+  };
+  for (const auto& [other, renamed] : std::vector<Case>{
+           {Bowler({"Lee", "Ann", "M", "3"}), {0, 4}},
+           {Bowler({"Lee", "Ann", "F", "3"}), {4}},
+           {Bowler({"Lee", "Ann", "F", "1"}), {0, 4}},
+       }) {
+    std::vector<BowlerWeekRecord> expected = weeks;
+    for (const int week : renamed) {
+      for (const auto& [field, text] : {std::pair(BowlerWeekField::LastName, "Ray"),
+                                        {BowlerWeekField::FirstName, "Anne"},
+                                        {BowlerWeekField::Division, "2"}}) {
+        expected[week].SetField(field, text);
+      }
+    }
+    std::vector<BowlerWeekRecord> changed = weeks;
+    RenameInWeeks(changed, std::vector{other, ann}, 1, anne);
+    EXPECT_EQ(BytesOf(changed), BytesOf(expected)) << other.Bytes().substr(0, 30);
+  }
 }
 
 TEST(GrowLeague, AddsNothingTwiceAfterAFailure) {
