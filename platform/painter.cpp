@@ -13,7 +13,7 @@ constexpr std::string_view kBeginFrame = "\x1b[?2026h";
 constexpr std::string_view kEndFrame = "\x1b[?2026l";
 
 constexpr std::string_view kClear = "\x1b[0m\x1b[?25l\x1b[2J\x1b[H";
-constexpr std::string_view kTooSmall = "Please enlarge this window to 80 x 25.";
+constexpr std::string_view kTooSmall = "Please enlarge this window to 80 x 24.";
 
 // The PC's colours among a terminal's 256, and among its own eight.
 constexpr std::array kNearestOf256 = {16,  19, 34, 37, 124, 127, 130, 248,

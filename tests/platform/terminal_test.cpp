@@ -46,7 +46,8 @@ TEST_F(Terminal, OfTwentyFourRowsLeavesOutABackgroundRowAndCursorAndClicksFollow
 }
 
 TEST_F(Terminal, TooSmallAsksForMoreAndRepaintsWhenItHasGrown) {
-  Start().Type("1").Expect("log: 49.").Resize(20, 60).Expect("80 x 25").ExpectGone("Probe");
+  Start().Type("1").Expect("log: 49.").Resize(23, 80).ExpectGone("Probe");
+  session->Expect("Please enlarge this window to 80 x 24.");
   session->Resize(30, 100).Expect("log: 49.").ExpectAt({24, 1}, "row 24");
 }
 
