@@ -116,7 +116,7 @@ TEST_F(Terminal, APrinterPathGetsTheBytesUnchanged) {
   Start({.environment = {{"PINTALLY_PRINTER", "no/such"}}}).Type("p").Expect("error68.");
 }
 
-TEST_F(Terminal, CupsGetsOneJobInUtf8AndItsRefusalsAreErrors) {
+TEST_F(Terminal, CupsGetsOneJobInUtf8WithoutItsLastFormFeedAndItsRefusalsAreErrors) {
   scratch.WriteScript("lpstat", "echo no system default destination");
   scratch.WriteScript("lp", "/bin/cat >job; echo request id is 1");
   Start({.environment = {{"PINTALLY_PRINTER", ""}, {"PATH", scratch.Path()}}});
@@ -124,7 +124,7 @@ TEST_F(Terminal, CupsGetsOneJobInUtf8AndItsRefusalsAreErrors) {
 
   scratch.WriteScript("lpstat", "echo system default destination: lanes");
   session->Type("p").Expect("error68 error0.").ExpectGone("request id");
-  EXPECT_EQ(scratch.Read("job"), "╔═╗\r\n\f");
+  EXPECT_EQ(scratch.Read("job"), "╔═╗\r\n");
 
   scratch.WriteScript("lp", "exit 1");
   session->Type("p").Expect("error0 error57.");
