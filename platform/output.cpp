@@ -45,12 +45,19 @@ class PrintJob : public Output {
   }
 
   Error Finish() override {
-    if (lseek(spool_.number(), 0, SEEK_CUR) == 0) return Error::None;
-    lseek(spool_.number(), 0, SEEK_SET);
+    const int spool = spool_.number();
+    off_t size = lseek(spool, 0, SEEK_CUR);
+    // CUPS's text filter starts a page at every form feed, so the last one would add an empty page.
+    char last = 0;
+    if (size > 0 && pread(spool, &last, 1, size - 1) == 1 && last == '\f') --size;
+    if (size == 0) return Error::None;
+    if (ftruncate(spool, size) != 0) return SystemError();
+    lseek(spool, 0, SEEK_SET);
     const Descriptor chatter = ScratchFile();
-    // At 12 characters to the inch, 80 columns fit between these margins on Letter and on A4.
+    // At 12 characters and 7 lines to the inch, 80 columns and 66 lines fit between these margins
+    // on Letter and on A4.
     const int status = Run({.words = {"lp", "-t", "Pintally", "-o", "document-format=text/plain",
-                                      "-o", "cpi=12", "-o", "lpi=6", "-o", "page-left=45", "-o",
+                                      "-o", "cpi=12", "-o", "lpi=7", "-o", "page-left=45", "-o",
                                       "page-right=18", "-o", "page-top=36", "-o", "page-bottom=36"},
                             .input = spool_.number(),
                             .output = chatter.number()});

@@ -1,6 +1,8 @@
 #include "platform/painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "platform/code_page.h"
@@ -13,17 +15,52 @@ constexpr std::string_view kBeginFrame = "\x1b[?2026h";
 constexpr std::string_view kEndFrame = "\x1b[?2026l";
 
 constexpr std::string_view kClear = "\x1b[0m\x1b[?25l\x1b[2J\x1b[H";
-constexpr std::string_view kTooSmall = "Please enlarge this window to 80 x 25.";
+constexpr std::string_view kTooSmall = "Please enlarge this window to 80 x 24.";
 
 // The PC's colours among a terminal's 256, and among its own eight.
 constexpr std::array kNearestOf256 = {16,  19, 34, 37, 124, 127, 130, 248,
                                       240, 63, 83, 87, 203, 207, 227, 231};
 constexpr std::array kNearestOf8 = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// How xterm shows a terminal's own sixteen, which is how most show them.
+constexpr std::array<std::uint32_t, 16> kOwnColours = {
+    0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5,
+    0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+constexpr int kOwnBlack = 0;
+constexpr int kOwnWhite = 15;
+
+// How light one of them looks: 0 for black, 1 for white.
+double Lightness(int colour) {
+  double lightness = 0;
+  for (const auto& [shift, weight] : {std::pair{16, 0.2126}, {8, 0.7152}, {0, 0.0722}}) {
+    const double value = (kOwnColours.at(colour) >> shift & 0xFF) / 255.0;
+    lightness +=
+        weight * (value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4));
+  }
+  return lightness;
+}
+
+double Contrast(int foreground, int background) {
+  const double a = Lightness(foreground);
+  const double b = Lightness(background);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// One of the terminal's sixteen for text on one of the PC's backgrounds: the nearest to the PC's
+// colour, unless that hardly reads (white on xterm's light grey is 1.3 to 1); then black or white,
+// whichever reads better. Text in the colour of its background is meant to be unseen, and stays so.
+int OwnForeground(int foreground, int background) {
+  const int own = kNearestOf8[foreground % 8] + (foreground & 8);
+  const int own_background = kNearestOf8[background];
+  if (foreground == background || Contrast(own, own_background) >= 3) return own;
+  const bool black_reads_better =
+      Contrast(kOwnBlack, own_background) >= Contrast(kOwnWhite, own_background);
+  return black_reads_better ? kOwnBlack : kOwnWhite;
+}
+
 std::string PenSequence(Palette palette, Attribute attribute) {
   const int foreground = attribute & 0x0F;
   const int background = attribute >> 4 & 0x07;
-  const bool bright = foreground >= static_cast<int>(Colour::DarkGrey);
 
   std::string sequence = "\x1b[0";
   if ((attribute & 0x80) != 0) sequence += ";5";
@@ -32,10 +69,12 @@ std::string PenSequence(Palette palette, Attribute attribute) {
       sequence += ";38;5;" + std::to_string(kNearestOf256[foreground]);
       sequence += ";48;5;" + std::to_string(kNearestOf256[background]);
       break;
-    case Palette::Sixteen:
-      sequence += ";" + std::to_string((bright ? 90 : 30) + kNearestOf8[foreground % 8]);
+    case Palette::Sixteen: {
+      const int own = OwnForeground(foreground, background);
+      sequence += ";" + std::to_string(own < 8 ? 30 + own : 90 + own - 8);
       sequence += ";" + std::to_string(40 + kNearestOf8[background]);
       break;
+    }
     case Palette::Monochrome:
       if (foreground > static_cast<int>(Colour::DarkGrey)) sequence += ";1";
       if (background >= static_cast<int>(Colour::Red)) sequence += ";7";

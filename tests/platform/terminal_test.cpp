@@ -46,7 +46,8 @@ TEST_F(Terminal, OfTwentyFourRowsLeavesOutABackgroundRowAndCursorAndClicksFollow
 }
 
 TEST_F(Terminal, TooSmallAsksForMoreAndRepaintsWhenItHasGrown) {
-  Start().Type("1").Expect("log: 49.").Resize(20, 60).Expect("80 x 25").ExpectGone("Probe");
+  Start().Type("1").Expect("log: 49.").Resize(23, 80).ExpectGone("Probe");
+  session->Expect("Please enlarge this window to 80 x 24.");
   session->Resize(30, 100).Expect("log: 49.").ExpectAt({24, 1}, "row 24");
 }
 
@@ -115,7 +116,7 @@ TEST_F(Terminal, APrinterPathGetsTheBytesUnchanged) {
   Start({.environment = {{"PINTALLY_PRINTER", "no/such"}}}).Type("p").Expect("error68.");
 }
 
-TEST_F(Terminal, CupsGetsOneJobInUtf8AndItsRefusalsAreErrors) {
+TEST_F(Terminal, CupsGetsOneJobInUtf8WithoutItsLastFormFeedAndItsRefusalsAreErrors) {
   scratch.WriteScript("lpstat", "echo no system default destination");
   scratch.WriteScript("lp", "/bin/cat >job; echo request id is 1");
   Start({.environment = {{"PINTALLY_PRINTER", ""}, {"PATH", scratch.Path()}}});
@@ -123,7 +124,7 @@ TEST_F(Terminal, CupsGetsOneJobInUtf8AndItsRefusalsAreErrors) {
 
   scratch.WriteScript("lpstat", "echo system default destination: lanes");
   session->Type("p").Expect("error68 error0.").ExpectGone("request id");
-  EXPECT_EQ(scratch.Read("job"), "╔═╗\r\n\f");
+  EXPECT_EQ(scratch.Read("job"), "╔═╗\r\n");
 
   scratch.WriteScript("lp", "exit 1");
   session->Type("p").Expect("error0 error57.");
