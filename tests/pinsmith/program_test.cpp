@@ -74,14 +74,14 @@ TEST_F(Pinsmith, FailsOnALeagueOrAFileThatItCannotUse) {
   }
 }
 
-TEST_F(Pinsmith, ShowsTheDebugScreenAfterAnUnforeseenError) {
-  Open().Type("L").Expect("Change League Size").LimitFileSize(100);
-  session->Type("{Backspace}4{Enter}{Enter}")
-      .Answer("Undetermined error in Pinsmith!", " ")
-      .ExpectExit(61)
-      .Expect("ExitCode   = 61")
-      .Expect("PrefixSeg  = $0000");
-  ExpectFile(LeagueTeamFile, league.TeamTable);
+TEST_F(Pinsmith, GrowsNoFileOfALeagueThatCannotGrowWhole) {
+  Open();
+  scratch.MakeReadOnly(league.File(LeagueControlFile));
+  const auto before = scratch.Snapshot();
+  session->Type("L").Expect("Change League Size");
+  session->Type("{Backspace}4{Enter}{Backspace}3{Enter}");
+  Dismiss("!!  Disk Error  --  ENTER to Continue  !!").Expect("Main Menu");
+  EXPECT_EQ(scratch.Snapshot(), before);
 }
 
 TEST_F(Pinsmith, GrowsALeagueThatPintallyThenLoads) {
