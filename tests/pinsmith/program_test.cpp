@@ -11,6 +11,8 @@ constexpr std::string_view kPageFile = "$$$help$$$.pdt";
 
 TEST_F(Pinsmith, PicksALeagueAndEndsOnRequest) {
   WriteFiles();
+  scratch.Write("kept", "kept");
+  std::filesystem::create_symlink("kept", scratch.Path(kPageFile));
   scratch.Write("other.ctl", "");
   scratch.Write("TOOLONGNAME.CTL", "");
   Start({"/F:"})
@@ -27,6 +29,7 @@ TEST_F(Pinsmith, PicksALeagueAndEndsOnRequest) {
   EXPECT_TRUE(scratch.Has(kPageFile));
   session->Type("EY").ExpectExit(0).ExpectAt({1, 1}, "Thank you for using Pinsmith!");
   EXPECT_FALSE(scratch.Has(kPageFile));
+  EXPECT_EQ(scratch.Read("kept"), "kept");
 }
 
 TEST_F(Pinsmith, AsksForAnotherPathUntilItFindsALeague) {
