@@ -109,7 +109,7 @@ Result<LeagueCatalog> LoadShellConfig() {
 }
 
 Error SaveShellConfig(const LeagueCatalog& catalog) {
-  return ReplaceFile(ShellConfigFile, ConfigBytes(catalog));
+  return ReplaceFile(ShellConfigFile, ConfigBytes(catalog), AtLink::Replace);
 }
 
 }  // namespace pins::pinporch

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "pinsmith/panels/endings.h"
 #include "pinsmith/panels/screens.h"
 #include "pinsmith/rules/entries.h"
 #include "pinsmith/rules/growth.h"
@@ -83,7 +82,7 @@ void ChangeLeagueSize(const Editor& editor) {
   const ProcessingBox processing(editor, "Adjusting League Data");
   const Growth growth = GrowLeague(editor.LeagueBase, {old->title, *team_count, *team_size});
   if (!growth.unreadable_file.empty()) ShowUnreadable(editor, growth.unreadable_file);
-  if (Failed(growth.write_error)) ErrorExitHandler(growth.write_error);
+  if (Failed(growth.write_error)) ShowDiskError();
 }
 
 }  // namespace pins::pinsmith

@@ -16,15 +16,12 @@ ExitRow SelectExitRow(State& state) {
               " 4)  Save & Exit    ", " 5)  Shell to DOS   ", " 6)     Exit        "}));
 }
 
-// Stops at the first file that cannot be saved, and says so.
+// A failure, which changes no file, is told.
 bool SaveLeague(State& state) {
-  for (const auto save : {SaveControl, SaveTeamData, SaveBowlerData}) {
-    if (!Failed(save(state))) continue;
-    ShowError(state);
-    ClearMessageArea();
-    return false;
-  }
-  return true;
+  if (!Failed(SaveLeagueFiles(state))) return true;
+  ShowError(state);
+  ClearMessageArea();
+  return false;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <deque>
 #include <tuple>
 
 #include "platform/paths.h"
@@ -76,16 +76,37 @@ std::string FullDirectory(const std::string& native_path) {
   return WithSeparator(directory);
 }
 
+bool IsLink(const std::string& native_path) {
+  struct stat status {};
+  return lstat(native_path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The file that a save is about to replace; none when there is none, or only a link that is to be
+// replaced.
+Result<Descriptor> OpenReplaced(const std::string& native_path, AtLink at_link, int flags) {
+  if (at_link == AtLink::Replace) {
+    if (IsLink(native_path)) return Descriptor();
+    flags |= O_NOFOLLOW;
+  }
+  Result<Descriptor> file = OpenRegularFile(native_path, flags);
+  if (!file && file.error() == Error::NotFound) return Descriptor();
+  return file;
+}
+
 // The next contents of a file, written beside it under a hidden name until `Commit`.
 class Draft {
  public:
-  explicit Draft(const std::string& native_path)
-      : target_(FollowLinks(native_path)),
+  explicit Draft(std::string target)
+      : target_(std::move(target)),
         path_(DirectoryOf(target_) + "." + target_.substr(target_.rfind('/') + 1) + "." +
               std::to_string(getpid())) {}
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
   ~Draft() {
     if (!committed_) unlink(path_.c_str());
   }
+
+  const std::string& target() const { return target_; }
 
   // The draft gets the permissions and owner of `model`, as far as the file system has any.
   Error Write(std::string_view bytes, const Descriptor& model) {
@@ -103,9 +124,7 @@ class Draft {
 
   Error Commit() {
     committed_ = std::rename(path_.c_str(), target_.c_str()) == 0;
-    if (!committed_) return SystemError();
-    SyncDirectoryOf(target_);
-    return Error::None;
+    return committed_ ? Error::None : SystemError();
   }
 
  private:
@@ -114,30 +133,48 @@ class Draft {
   bool committed_ = false;
 };
 
-Error CopyTo(const Descriptor& file, std::string_view path) {
-  const Result<std::string> native = NativePath(path);
-  if (!native) return native.error();
-  const Result<std::string> bytes = ReadAt(file, 0, SizeOf(file));
-  if (!bytes) return bytes.error();
+// One rename of a save: a draft, and the file that it replaces, kept open so that a failure later
+// in the save can put it back. A link that it replaces is not put back.
+struct Step {
+  Step(const std::string& target, Descriptor replaced_file, std::size_t of_file)
+      : draft(target), replaced(std::move(replaced_file)), file(of_file) {}
 
-  Draft copy(*native);
-  if (const Error error = copy.Write(*bytes, file); Failed(error)) return error;
-  return copy.Commit();
-}
-
-Error Replace(std::string_view path, std::string_view bytes,
-              std::optional<std::string_view> backup_path) {
-  const Result<std::string> native = NativePath(path);
-  if (!native) return native.error();
-  const Result<Descriptor> old = OpenRegularFile(*native, O_RDWR);
-  if (!old && old.error() != Error::NotFound) return old.error();
-
-  Draft draft(*native);
-  if (const Error error = draft.Write(bytes, *old); Failed(error)) return error;
-  if (old && backup_path) {
-    if (const Error error = CopyTo(*old, *backup_path); Failed(error)) return error;
+  void Undo() const {
+    if (!replaced) {
+      unlink(draft.target().c_str());
+      return;
+    }
+    const Result<std::string> bytes = ReadAt(replaced, 0, SizeOf(replaced));
+    Draft back(draft.target());
+    if (bytes && !Failed(back.Write(*bytes, replaced))) std::ignore = back.Commit();
   }
-  return draft.Commit();
+
+  Draft draft;
+  Descriptor replaced;
+  std::size_t file;
+};
+
+// Writes the drafts of one file and of its backup.
+Error Prepare(const FileUpdate& update, std::size_t file, std::deque<Step>& steps) {
+  const Result<std::string> native = NativePath(update.path);
+  if (!native) return native.error();
+  const std::string target = update.at_link == AtLink::Follow ? FollowLinks(*native) : *native;
+  Result<Descriptor> old = OpenReplaced(target, update.at_link, O_RDWR);
+  if (!old) return old.error();
+  Step& step = steps.emplace_back(target, std::move(*old), file);
+  if (const Error error = step.draft.Write(update.bytes, step.replaced); Failed(error)) {
+    return error;
+  }
+  if (!step.replaced || update.backup_path.empty()) return Error::None;
+
+  const Result<std::string> backup = NativePath(update.backup_path);
+  if (!backup) return backup.error();
+  const Result<std::string> bytes = ReadAt(step.replaced, 0, SizeOf(step.replaced));
+  if (!bytes) return bytes.error();
+  Result<Descriptor> old_backup = OpenReplaced(*backup, AtLink::Replace, O_RDONLY);
+  if (!old_backup) return old_backup.error();
+  Step& backup_step = steps.emplace_back(*backup, std::move(*old_backup), file);
+  return backup_step.draft.Write(*bytes, step.replaced);
 }
 
 }  // namespace
@@ -193,12 +230,26 @@ Result<std::string> ReadFilePart(std::string_view path, std::size_t offset, std:
   return ReadAt(*file, offset, size);
 }
 
-Error ReplaceFile(std::string_view path, std::string_view bytes) {
-  return Replace(path, bytes, std::nullopt);
+SaveOutcome ReplaceFiles(std::span<const FileUpdate> files) {
+  std::deque<Step> steps;
+  for (std::size_t file = 0; file < files.size(); ++file) {
+    if (const Error error = Prepare(files[file], file, steps); Failed(error)) return {error, file};
+  }
+  for (std::size_t done = 0; done < steps.size(); ++done) {
+    if (const Error error = steps[done].draft.Commit(); Failed(error)) {
+      const std::size_t file = steps[done].file;
+      while (done > 0) steps[--done].Undo();
+      return {error, file};
+    }
+  }
+  for (const Step& step : steps) SyncDirectoryOf(step.draft.target());
+  return {};
 }
 
-Error ReplaceFile(std::string_view path, std::string_view bytes, std::string_view backup_path) {
-  return Replace(path, bytes, backup_path);
+Error ReplaceFile(std::string_view path, std::string_view bytes, AtLink at_link) {
+  const FileUpdate update{
+      .path = std::string(path), .bytes = std::string(bytes), .at_link = at_link};
+  return ReplaceFiles({&update, 1}).error;
 }
 
 Error AppendRecord(std::string_view path, std::string_view record) {

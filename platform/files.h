@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,11 +39,31 @@ Result<std::string> ReadFile(std::string_view path);
 // The `size` bytes from `offset` on; `PastEnd` when the file ends before they do.
 Result<std::string> ReadFilePart(std::string_view path, std::size_t offset, std::size_t size);
 
-// Creates the file or replaces it whole. Whatever goes wrong, it is the old file or the new one.
-Error ReplaceFile(std::string_view path, std::string_view bytes);
+// What becomes of a symbolic link that stands where a file is written: a league's file is reached
+// through it, while a backup or a program's own file takes its place.
+enum class AtLink { Follow, Replace };
 
-// The same, and the file that is replaced becomes the one at `backup_path`, which is as safe.
-Error ReplaceFile(std::string_view path, std::string_view bytes, std::string_view backup_path);
+// The next contents of one file of a save.
+struct FileUpdate {
+  std::string path;
+  std::string bytes;
+  std::string backup_path;  // Unless empty, the file that is replaced becomes this one.
+  AtLink at_link = AtLink::Follow;
+};
+
+// How a save went, and when it failed, the index of the file that it failed on.
+struct [[nodiscard]] SaveOutcome {
+  Error error = Error::None;
+  std::size_t file = 0;
+};
+
+// Creates or replaces the files, and their backups, together. Every one is written beside its place
+// and synced before the first is renamed into it, so a failure leaves them all as they were. Only a
+// kill while they are being renamed, in order, can leave the first ones new and the rest old.
+SaveOutcome ReplaceFiles(std::span<const FileUpdate> files);
+
+// Creates the file or replaces it whole. Whatever goes wrong, it is the old file or the new one.
+Error ReplaceFile(std::string_view path, std::string_view bytes, AtLink at_link = AtLink::Follow);
 
 // Writes `record` after the last whole record of its size, over any fragment. A missing file is
 // created. A failure leaves no part of the record behind.

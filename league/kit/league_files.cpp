@@ -1,5 +1,7 @@
 #include "league/kit/league_files.h"
 
+#include <array>
+
 #include "league/kit/drawing.h"
 #include "league/kit/errors.h"
 #include "league/kit/messages.h"
@@ -22,6 +24,11 @@ constexpr RecordFile kTeamFile = {LeagueTeamFile,          TeamBackupFile,     "
 constexpr RecordFile kBowlerFile = {LeagueBowlerFile,      BowlerBackupFile,
                                     "Reading Bowler:    ", "Erasing Old Bowler Data",
                                     "Saving Bowler:    ",  48};
+
+// The steps of a league's save, in the order of its files: the control file comes last, so that
+// the league never claims records that it lacks.
+constexpr std::array<std::string_view, 3> kSaveSteps = {"SaveTeamData", "SaveBowlerData",
+                                                        "SaveControl"};
 
 Error Noted(State& state, std::string_view procedure, Error outcome) {
   state.error.ProcedureName = procedure;
@@ -48,13 +55,23 @@ Error Load(const State& state, const RecordFile& file, int count,
 }
 
 template <typename RecordType>
-Error Save(const State& state, const RecordFile& file, const std::vector<RecordType>& records) {
+FileUpdate Update(const State& state, const RecordFile& file,
+                  const std::vector<RecordType>& records) {
   ShowMessageBox(state, file.erasing_text);
   Refresh();
   ShowCounter(state, file, file.saving_text, records.size());
   Refresh();
-  return ReplaceFile(state.league.File(file.extension), BytesOf(records),
-                     state.league.File(file.backup_extension));
+  return {.path = state.league.File(file.extension),
+          .bytes = BytesOf(records),
+          .backup_path = state.league.File(file.backup_extension)};
+}
+
+FileUpdate ControlUpdate(const State& state) {
+  const League& league = state.league;
+  ShowMessageBox(state, "Saving Control Data...");
+  Refresh();
+  const Control control = {league.LeagueTitle, league.TeamCount, league.TeamSize};
+  return {.path = league.File(LeagueControlFile), .bytes = ControlText(control, PrintForm)};
 }
 
 Error ReadControl(const State& state, League& league) {
@@ -93,21 +110,13 @@ Error LoadConfigData(State& state) {
                ReadOptions(league.File(LeagueConfigFile), league.ConfigLines));
 }
 
-Error SaveControl(State& state) {
+Error SaveLeagueFiles(State& state) {
   const League& league = state.league;
-  ShowMessageBox(state, "Saving Control Data...");
-  Refresh();
-  const Control control = {league.LeagueTitle, league.TeamCount, league.TeamSize};
-  return Noted(state, "SaveControl",
-               ReplaceFile(league.File(LeagueControlFile), ControlText(control, PrintForm)));
-}
-
-Error SaveTeamData(State& state) {
-  return Noted(state, "SaveTeamData", Save(state, kTeamFile, state.league.TeamTable));
-}
-
-Error SaveBowlerData(State& state) {
-  return Noted(state, "SaveBowlerData", Save(state, kBowlerFile, state.league.BowlerRecords));
+  const std::vector<FileUpdate> files = {Update(state, kTeamFile, league.TeamTable),
+                                         Update(state, kBowlerFile, league.BowlerRecords),
+                                         ControlUpdate(state)};
+  const SaveOutcome outcome = ReplaceFiles(files);
+  return Noted(state, kSaveSteps.at(outcome.file), outcome.error);
 }
 
 Error SaveConfigData(State& state) {

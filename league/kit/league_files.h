@@ -12,10 +12,10 @@ Error LoadTeamData(State& state);
 Error LoadBowlerData(State& state);
 Error LoadConfigData(State& state);
 
-Error SaveControl(State& state);
-// The previous file becomes the backup. Whatever fails, both are whole.
-Error SaveTeamData(State& state);
-Error SaveBowlerData(State& state);
+// The team, bowler and control files as one save, and the previous team and bowler files as their
+// backups: all of them new, or after a failure all as they were. The failure is noted under the
+// name of the file's own step ("SaveBowlerData").
+Error SaveLeagueFiles(State& state);
 Error SaveConfigData(State& state);
 
 }  // namespace pins

@@ -80,13 +80,14 @@ void Form<Side>::Store() {
 }
 
 template <typename Side>
-void Form<Side>::Close() {
+bool Form<Side>::Close() {
   Store();
   DrawRecord();
-  if (!changed || !Confirm(editor, kSaveQuestion, kFormQuestion)) return;
+  if (!changed || !Confirm(editor, kSaveQuestion, kFormQuestion)) return true;
   const ProcessingBox processing(editor, AroundNoun<Side>("Writing ", " File"));
-  const std::string path = editor.File(Side::kOwnerFile);
-  if (Failed(WriteRecords(path, slots))) FatalError("Couldn't open " + path, kFileError);
+  if (!Failed(WriteRecords(editor.File(Side::kOwnerFile), slots))) return true;
+  ShowDiskError();
+  return false;
 }
 
 template <typename Side>

@@ -36,8 +36,9 @@ class Form {
   void Load(int record);
   // Puts the buffer into its slot. A rename is offered to the other files first.
   void Store();
-  // Stores, and offers to write the file if anything has changed.
-  void Close();
+  // Stores, and offers to write the file if anything has changed. False when the file could not be
+  // written, which the user has been told; the changes are kept for another try.
+  bool Close();
 
   // Edits the field under the bar, and gives the key or click that ended the edit. An edit that
   // would give the record the name of another slot is refused, and the field asked again.

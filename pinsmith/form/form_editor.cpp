@@ -73,7 +73,9 @@ void EditRecords(const Editor& editor) {
       case Key::PageUp: Turn(form, -1); break;
       case Key::PageDown: Turn(form, 1); break;
       case Key::F1: ShowHelpPages(editor.help, Side::kForm.help); break;
-      case Key::F2: return form.Close();
+      case Key::F2:
+        if (form.Close()) return;
+        break;
       case Key::F4:
         ShowFreeMemory({11, 46});
         FlushKeyboard();

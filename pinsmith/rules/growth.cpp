@@ -5,12 +5,13 @@
 namespace pins::pinsmith {
 namespace {
 
+// The file with the records it lacks, unless it has them all.
 template <typename RecordType>
-Error FillUp(std::string_view path, std::vector<RecordType>& records, std::size_t count,
-             const RecordType& blank) {
-  if (records.size() >= count) return Error::None;
+void FillUp(std::vector<FileUpdate>& files, const std::string& path,
+            std::vector<RecordType>& records, std::size_t count, const RecordType& blank) {
+  if (records.size() >= count) return;
   records.resize(count, blank);
-  return WriteRecords(path, records);
+  files.push_back({.path = path, .bytes = BytesOf(records)});
 }
 
 }  // namespace
@@ -24,13 +25,12 @@ Growth GrowLeague(const std::string& league_base, const Control& control) {
   auto bowlers = ReadRecords<BowlerRecord>(file(LeagueBowlerFile));
   if (!bowlers) return {.unreadable_file = LeagueBowlerFile};
 
-  const int slots = control.team_count * control.team_size;
-  Error error = FillUp(file(LeagueTeamFile), *teams, control.team_count, BlankTeam());
-  if (!Failed(error)) error = FillUp(file(LeagueBowlerFile), *bowlers, slots, AppendedBowler());
-  if (!Failed(error)) {
-    error = ReplaceFile(file(LeagueControlFile), ControlText(control, IntegerText));
-  }
-  return {.write_error = error};
+  std::vector<FileUpdate> files;
+  FillUp(files, file(LeagueTeamFile), *teams, control.team_count, BlankTeam());
+  FillUp(files, file(LeagueBowlerFile), *bowlers, control.team_count * control.team_size,
+         AppendedBowler());
+  files.push_back({.path = file(LeagueControlFile), .bytes = ControlText(control, IntegerText)});
+  return {.write_error = ReplaceFiles(files).error};
 }
 
 }  // namespace pins::pinsmith

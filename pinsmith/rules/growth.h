@@ -14,8 +14,8 @@ struct Growth {
   Error write_error = Error::None;
 };
 
-// Gives the team and bowler files the empty slots they lack for `control`, and then writes the
-// control file. So after a failure the league still loads, and a second try adds nothing twice.
+// Gives the team and bowler files the empty slots they lack for `control`, and the control file its
+// new counts, in one save: after a failure every file is as it was.
 Growth GrowLeague(const std::string& league_base, const Control& control);
 
 }  // namespace pins::pinsmith

@@ -133,25 +133,15 @@ void EnterInitialBowlers(State& state) {
   } while (!Confirm(state, "Is Bowler Data Correct? (Y/N):").IsYes());
 }
 
-Error SortAndSaveTeams(State& state) {
-  ResortTeams(state);
-  return SaveTeamData(state);
-}
-
-Error SortAndSaveBowlers(State& state) {
-  ResortBowlers(state);
-  return SaveBowlerData(state);
-}
-
-// The control file comes after the data: until it exists, the league is still a new one.
+// Until the league's files are saved, it is still a new one.
 void SaveNewLeague(State& state) {
-  for (const auto save : {SortAndSaveTeams, SortAndSaveBowlers, SaveControl}) {
-    while (Failed(save(state))) {
-      ShowError(state);
-      const Answer answer =
-          Ask(state, "Abort or Retry? (A/R)", 1, InputMode::AbortOrRetry, Tone::Error);
-      if (answer.InputText == "A") return;
-    }
+  ResortTeams(state);
+  ResortBowlers(state);
+  while (Failed(SaveLeagueFiles(state))) {
+    ShowError(state);
+    const Answer answer =
+        Ask(state, "Abort or Retry? (A/R)", 1, InputMode::AbortOrRetry, Tone::Error);
+    if (answer.InputText == "A") return;
   }
   if (Failed(SaveConfigData(state))) ShowError(state);
   state.LeagueLoaded = true;

@@ -17,6 +17,7 @@ struct Save {
   std::string program;
   Dialogue dialogue;    // Its last keys start the save.
   std::string success;  // On the screen after a save that the program takes for a good one.
+  std::vector<std::string> together = {};  // The files that it saves together.
 };
 
 void PrintTo(const Save& save, std::ostream* out) { *out << save.name; }
@@ -26,7 +27,8 @@ const Save kSaves[] = {
      "pintally",
      {{"'Enter' to Start", "{Enter}8y{Enter}Renamed{Enter}Alley{Enter}y{Enter}{Enter}"},
       {"Team Name", "Zebras{Enter}{Esc}{Enter}{Esc}04"}},
-     "Pintally Version 3.2\n"},
+     "Pintally Version 3.2\n",
+     {"SAMPLE.CTL", "SAMPLE.LDA", "SAMPLE.LOL", "SAMPLE.BDA", "SAMPLE.BOL"}},
     {"PintallyOptions",
      "pintally",
      {{"'Enter' to Start", "{Enter}11{Enter}450{Enter}{Esc}"}, {"SAVE CHANGES?", "y{Enter}"}},
@@ -62,7 +64,8 @@ const Save kSaves[] = {
      {{"Press ENTER", "{Enter}"},
       {"Main Menu", "l"},
       {"Change League Size", "{Home}9{Enter}{Home}6{Enter}"}},
-     "Edit League Size"},
+     "Edit League Size",
+     {"SAMPLE.CTL", "SAMPLE.LDA", "SAMPLE.BDA"}},
     {"PinporchList", "pinporch", {{"Main Menu", "x"}}, ""},
 };
 
@@ -146,6 +149,8 @@ class TracedSave {
 
 class SaveFaults : public testing::TestWithParam<Save> {};
 
+// A failure leaves the files of a save all old or all new, and so does a kill, but for a kill
+// between two renames, which may leave some of them new and the others old.
 TEST_P(SaveFaults, LeaveEachFileOldOrNewAndAreNeverTakenForSuccess) {
   const TracedSave good(GetParam(), {});
   const Files after = good.LeagueFiles();
@@ -163,6 +168,14 @@ TEST_P(SaveFaults, LeaveEachFileOldOrNewAndAreNeverTakenForSuccess) {
       EXPECT_TRUE(found == after || !faulty.claims_success());
       for (const auto& [name, bytes] : after) {
         EXPECT_TRUE(found[name] == bytes || found[name] == old[name]) << name;
+      }
+      const auto together_as = [&](Files side) {
+        return std::ranges::all_of(GetParam().together, [&](const std::string& name) {
+          return found[name] == side[name];
+        });
+      };
+      if (fault.starts_with("error")) {
+        EXPECT_TRUE(together_as(old) || together_as(after));
       }
       ExpectSampleLoads(faulty.scratch());
       if (HasFailure()) return;

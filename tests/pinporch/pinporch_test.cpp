@@ -155,6 +155,14 @@ TEST_F(Pinporch, WithoutLeaguesTheListsSaySoAndAProgramGetsNoArguments) {
   EXPECT_EQ(scratch.Read("pinporch.cfg"), "\0\0\xC9\0\0\0\x14\0\0\0\0"s);
 }
 
+TEST_F(Pinporch, PutsItsFileInThePlaceOfALinkAndLeavesWhatTheLinkNamed) {
+  scratch.Write("kept", "kept");
+  std::filesystem::create_symlink("kept", scratch.Path("pinporch.cfg"));
+  StartAlone().Answer("Main Menu", "x").ExpectExit(0);
+  EXPECT_EQ(scratch.Read("kept"), "kept");
+  EXPECT_FALSE(std::filesystem::is_symlink(scratch.Path("pinporch.cfg")));
+}
+
 TEST_F(Pinporch, OnlyExitLeavesTheMenuAndAStrayLetterChoosesTheItemUnderTheBar) {
   Start({"-s", "-m"}).ExpectColours({9, 52}, 0x07).ExpectColours({10, 61}, 0x7F);
   session->ExpectColours({19, 8}, 0x70).Type("{Esc}h7").RightClick().Click({15, 52});

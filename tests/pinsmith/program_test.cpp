@@ -11,6 +11,8 @@ constexpr std::string_view kPageFile = "$$$help$$$.pdt";
 
 TEST_F(Pinsmith, PicksALeagueAndEndsOnRequest) {
   WriteFiles();
+  scratch.Write("kept", "kept");
+  std::filesystem::create_symlink("kept", scratch.Path(kPageFile));
   scratch.Write("other.ctl", "");
   scratch.Write("TOOLONGNAME.CTL", "");
   Start({"/F:"})
@@ -27,6 +29,7 @@ TEST_F(Pinsmith, PicksALeagueAndEndsOnRequest) {
   EXPECT_TRUE(scratch.Has(kPageFile));
   session->Type("EY").ExpectExit(0).ExpectAt({1, 1}, "Thank you for using Pinsmith!");
   EXPECT_FALSE(scratch.Has(kPageFile));
+  EXPECT_EQ(scratch.Read("kept"), "kept");
 }
 
 TEST_F(Pinsmith, AsksForAnotherPathUntilItFindsALeague) {
@@ -74,14 +77,14 @@ TEST_F(Pinsmith, FailsOnALeagueOrAFileThatItCannotUse) {
   }
 }
 
-TEST_F(Pinsmith, ShowsTheDebugScreenAfterAnUnforeseenError) {
-  Open().Type("L").Expect("Change League Size").LimitFileSize(100);
-  session->Type("{Backspace}4{Enter}{Enter}")
-      .Answer("Undetermined error in Pinsmith!", " ")
-      .ExpectExit(61)
-      .Expect("ExitCode   = 61")
-      .Expect("PrefixSeg  = $0000");
-  ExpectFile(LeagueTeamFile, league.TeamTable);
+TEST_F(Pinsmith, GrowsNoFileOfALeagueThatCannotGrowWhole) {
+  Open();
+  scratch.MakeReadOnly(league.File(LeagueControlFile));
+  const auto before = scratch.Snapshot();
+  session->Type("L").Expect("Change League Size");
+  session->Type("{Backspace}4{Enter}{Backspace}3{Enter}");
+  Dismiss("!!  Disk Error  --  ENTER to Continue  !!").Expect("Main Menu");
+  EXPECT_EQ(scratch.Snapshot(), before);
 }
 
 TEST_F(Pinsmith, GrowsALeagueThatPintallyThenLoads) {

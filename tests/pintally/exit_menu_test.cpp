@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/support/pintally.h"
 
 namespace pins::test {
@@ -19,6 +21,8 @@ class ExitMenu : public PintallyTest {
 };
 
 TEST_F(ExitMenu, RestartsWithOrWithoutSavingAndKeepsThePreviousFiles) {
+  scratch.Write("kept", "kept");
+  std::filesystem::create_symlink("kept", scratch.Path("TEST.LOL"));
   Open();
   BowlAndLeave().Type("2").Answer("'Enter' to Start", "{Enter}");
   BowlAndLeave().Type("3").Answer("ARE YOU SURE? (Y/N):", "y{Enter}");
@@ -28,6 +32,7 @@ TEST_F(ExitMenu, RestartsWithOrWithoutSavingAndKeepsThePreviousFiles) {
   EXPECT_EQ(PinfallIn(".BOL"), 300);
   EXPECT_EQ(Saved<TeamRecord>(".LOL").at(1).Number(TeamFieldNumber::Pinfall), 300);
   EXPECT_FALSE(scratch.Has("TEST.BSD"));
+  EXPECT_EQ(scratch.Read("kept"), "kept");
 }
 
 TEST_F(ExitMenu, EscTakesBackAYes) {
@@ -39,12 +44,16 @@ TEST_F(ExitMenu, EscTakesBackAYes) {
 TEST_F(ExitMenu, ASaveOnAFullDiskLosesNothingAndWorksOnTheRetry) {
   scratch.Write("TEST.BOL", "last week");
   Open();
-  BowlAndLeave().LimitFileSize(200).Type("4");
+  BowlAndLeave();
+  const auto before = scratch.Snapshot();
+  session->LimitFileSize(200).Type("4");
   session->Expect("ERROR 61:PINFILES:SaveBowlerData. Press 'Enter'");
-  EXPECT_EQ(Saved<BowlerRecord>(".BDA"), league.BowlerRecords);
-  EXPECT_EQ(scratch.Read("TEST.BOL"), "last week");
+  EXPECT_EQ(scratch.Snapshot(), before);
 
-  session->LimitFileSize(-1).Type("{Enter}4").ExpectExit(0);
+  session->Type("{Enter}").ExpectGone("ERROR 61").Type("2").Answer("ERROR 61", "{Enter}");
+  session->ExpectGone("ERROR 61");
+  EXPECT_EQ(scratch.Snapshot(), before);
+  session->LimitFileSize(-1).Type("4").ExpectExit(0);
   EXPECT_EQ(PinfallIn(".BDA"), 300);
   EXPECT_EQ(Saved<BowlerRecord>(".BOL"), league.BowlerRecords);
 }

@@ -35,6 +35,8 @@ class Files : public testing::Test {
  protected:
   std::string Path(std::string_view name) const { return scratch.Path(name); }
 
+  static Error Save(std::vector<FileUpdate> updates) { return ReplaceFiles(updates).error; }
+
   Scratch scratch;
 };
 
@@ -60,16 +62,29 @@ TEST_F(Files, FailWithTheClassicNumbersAndReadingCreatesNothing) {
 }
 
 TEST_F(Files, AReplacedFileBecomesTheBackupAndKeepsItsPermissionsAndLinks) {
-  EXPECT_EQ(ReplaceFile(Path("real"), "one", Path("backup")), Error::None);
+  EXPECT_EQ(Save({{Path("real"), "one", Path("backup")}}), Error::None);
   EXPECT_FALSE(scratch.Has("backup"));
 
   const fs::perms permissions = fs::perms::owner_all | fs::perms::group_read;
   fs::permissions(Path("real"), permissions);
   fs::create_symlink("real", Path("link"));
-  EXPECT_EQ(ReplaceFile(Path("link"), "two", Path("backup")), Error::None);
+  EXPECT_EQ(Save({{Path("link"), "two", Path("backup")}}), Error::None);
   EXPECT_THAT(scratch.Snapshot(),
               ElementsAre(Pair("backup", "one"), Pair("link", "two"), Pair("real", "two")));
   EXPECT_EQ(fs::status(Path("real")).permissions(), permissions);
+}
+
+TEST_F(Files, ALinkInThePlaceOfABackupOrAProgramsOwnFileIsReplaced) {
+  for (const char* name : {"file", "kept", "own"}) scratch.Write(name, name);
+  fs::create_symlink("kept", Path("backup"));
+  fs::create_symlink("kept", Path("pages"));
+  EXPECT_EQ(Save({{Path("file"), "new", Path("backup")}}), Error::None);
+  EXPECT_EQ(ReplaceFile(Path("pages"), "pages", AtLink::Replace), Error::None);
+  EXPECT_EQ(ReplaceFile(Path("own"), "mine", AtLink::Replace), Error::None);
+  EXPECT_THAT(scratch.Snapshot(),
+              ElementsAre(Pair("backup", "file"), Pair("file", "new"), Pair("kept", "kept"),
+                          Pair("own", "mine"), Pair("pages", "pages")));
+  EXPECT_FALSE(fs::is_symlink(Path("backup")));
 }
 
 TEST_F(Files, AFailedWriteChangesNothing) {
@@ -78,7 +93,7 @@ TEST_F(Files, AFailedWriteChangesNothing) {
   const auto before = scratch.Snapshot();
   const auto on_full_disk = [](rlim_t size, auto step) { return FullDisk(size), step(); };
 
-  const auto replace = [&] { return ReplaceFile(Path("file"), "abc", Path("backup")); };
+  const auto replace = [&] { return Save({{Path("file"), "abc", Path("backup")}}); };
   EXPECT_EQ(on_full_disk(2, replace), Error::DiskFull);
   EXPECT_EQ(on_full_disk(4, replace), Error::DiskFull);  // No room for the backup.
   EXPECT_EQ(on_full_disk(8, [&] { return AppendRecord(Path("file"), "abc"); }), Error::DiskFull);
@@ -87,6 +102,28 @@ TEST_F(Files, AFailedWriteChangesNothing) {
   EXPECT_EQ(replace(), Error::Denied);
   EXPECT_EQ(AppendRecord(Path("file"), "abc"), Error::Denied);
   EXPECT_EQ(scratch.Snapshot(), before);
+}
+
+TEST_F(Files, ASaveOfSeveralChangesNoneOfThemWhenOneFails) {
+  for (const char* name : {"a", "a.bak", "b", "c"}) scratch.Write(name, name);
+  const auto before = scratch.Snapshot();
+  const auto save = [&](std::string_view large) {
+    return ReplaceFiles(std::vector<FileUpdate>{{Path("a"), "A", Path("a.bak")},
+                                                {Path("b"), std::string(large), Path("b.bak")},
+                                                {Path("c"), "C"},
+                                                {Path("new"), "N"}});
+  };
+  const SaveOutcome full = (FullDisk(4), save("too large"));
+  EXPECT_THAT(full, testing::FieldsAre(Error::DiskFull, 1));
+  scratch.MakeReadOnly("c");
+  EXPECT_THAT(save("B"), testing::FieldsAre(Error::Denied, 2));
+  EXPECT_EQ(scratch.Snapshot(), before);
+
+  fs::permissions(Path("c"), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_THAT(save("B"), testing::FieldsAre(Error::None, 0));
+  EXPECT_THAT(scratch.Snapshot(),
+              ElementsAre(Pair("a", "A"), Pair("a.bak", "a"), Pair("b", "B"), Pair("b.bak", "b"),
+                          Pair("c", "C"), Pair("new", "N")));
 }
 
 TEST_F(Files, AnAppendGoesOverATornRecord) {

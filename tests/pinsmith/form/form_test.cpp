@@ -81,8 +81,14 @@ TEST_F(TeamForm, TellsOfARenameThatCannotBeWrittenAndSkipsAMissingFile) {
   EXPECT_FALSE(scratch.Has("TEST.TSD"));
 }
 
-TEST_F(TeamForm, LeavesTheFileWholeWhenItCannotBeSaved) {
-  OpenTeams().LimitFileSize(50).Type("{Up}1{F2}Y").ExpectExit(1).Expect("Couldn't open TEST.LDA");
+TEST_F(TeamForm, KeepsTheChangesWhenTheFileCannotBeSavedAndSavesThemOnTheRetry) {
+  OpenTeams().LimitFileSize(50).Type("{Up}1{F2}Y");
+  Dismiss("!!  Disk Error  --  ENTER to Continue  !!").ExpectAt({17, 43}, "90001");
+  ExpectFile(LeagueTeamFile, league.TeamTable);
+
+  session->LimitFileSize(-1);
+  SaveForm();
+  league.TeamTable[0].SetField(TeamFieldNumber::Pinfall, "90001");
   ExpectFile(LeagueTeamFile, league.TeamTable);
 }
 

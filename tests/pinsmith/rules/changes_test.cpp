@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "pinsmith/rules/growth.h"
 #include "tests/support/leagues.h"
 
@@ -9,6 +11,7 @@ namespace pins::test {
 namespace {
 
 using namespace pinsmith;
+namespace fs = std::filesystem;
 
 TEST(Rename, IsAnyChangeOfIdentityButTheFillingOrEmptyingOfASlot) {
   EXPECT_TRUE(IsRename(Team({"Owls"}), Team({"OWLS"})));
@@ -95,7 +98,7 @@ TEST(Rename, FindsABowlersWeeksByExactNameAndSexAndByDivisionWhereANamesakeHasAn
   }
 }
 
-TEST(GrowLeague, AddsNothingTwiceAfterAFailure) {
+TEST(GrowLeague, ChangesNoFileAfterAFailure) {
   const Scratch scratch;
   const League league = MakeLeague(std::vector(6, Team({"Owls"})), 4, {Bowler({"Lee"})});
   const Control larger{"Test League", 8, 5};
@@ -107,12 +110,14 @@ TEST(GrowLeague, AddsNothingTwiceAfterAFailure) {
   EXPECT_EQ(scratch.Snapshot(), files);
 
   scratch.Write("TEST.BDA", BytesOf(league.BowlerRecords));
-  scratch.MakeReadOnly("TEST.BDA");
-  EXPECT_EQ(GrowLeague(scratch.Path("TEST"), larger).write_error, Error::Denied);
-  EXPECT_EQ(scratch.Read("TEST.CTL"), "Test League\r\n 6 \r\n 4 \r\n");
+  for (const char* name : {"TEST.BDA", "TEST.CTL"}) {
+    scratch.MakeReadOnly(name);
+    const auto before = scratch.Snapshot();
+    EXPECT_EQ(GrowLeague(scratch.Path("TEST"), larger).write_error, Error::Denied);
+    EXPECT_EQ(scratch.Snapshot(), before);
+    fs::permissions(scratch.Path(name), fs::perms::owner_write, fs::perm_options::add);
+  }
 
-  scratch.Remove("TEST.BDA");
-  scratch.Write("TEST.BDA", BytesOf(league.BowlerRecords));
   EXPECT_THAT(GrowLeague(scratch.Path("TEST"), larger), testing::FieldsAre("", Error::None));
   EXPECT_EQ(scratch.Read("TEST.CTL"), "Test League\r\n8\r\n5\r\n");
   EXPECT_EQ(scratch.Read("TEST.LDA"), BytesOf(league.TeamTable) + Repeat(BlankTeam().Bytes(), 2));

@@ -62,7 +62,7 @@ TEST_F(NewLeague, AFailedSaveCanBeAbortedOrRetried) {
   EnterSmallestLeague().LimitFileSize(100).Type("y{Enter}");
   session->Answer("ERROR 61:PINFILES:SaveBowlerData. Press 'Enter'", "{Enter}");
   session->Answer("Abort or Retry? (A/R)", "a{Enter}").Expect("New League.");
-  EXPECT_FALSE(scratch.Has("TEST.CTL"));
+  EXPECT_THAT(scratch.Snapshot(), testing::IsEmpty());
 
   EnterSmallestLeague().LimitFileSize(100).Type("y{Enter}").Answer("ERROR 61", "{Enter}");
   session->LimitFileSize(-1).Answer("Abort or Retry?", "r{Enter}").Expect("Options/Defaults");
