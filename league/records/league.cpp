@@ -12,6 +12,11 @@ std::optional<int> FindFirst(const Records& records, Test test) {
   return static_cast<int>(found - records.begin());
 }
 
+// Team names are told apart by their letters alone: not by case, nor by blanks around them.
+bool IsSameTeamName(std::string_view a, std::string_view b) {
+  return EqualIgnoringCase(Trim(a), Trim(b));
+}
+
 }  // namespace
 
 std::string League::File(std::string_view extension) const {
@@ -20,7 +25,7 @@ std::string League::File(std::string_view extension) const {
 
 std::optional<int> FindTeam(const League& league, std::string_view name) {
   return FindFirst(league.TeamTable, [&](const TeamRecord& team) {
-    return EqualIgnoringCase(team.Text(TeamFieldNumber::Name), name);
+    return IsSameTeamName(team.Text(TeamFieldNumber::Name), name);
   });
 }
 
@@ -46,7 +51,7 @@ bool HasName(const BowlerRecord& bowler, const FullName& name) {
 }
 
 bool PlaysFor(const BowlerRecord& bowler, const TeamRecord& team) {
-  return EqualIgnoringCase(bowler.Text(BowlerFieldNumber::Team), team.Text(TeamFieldNumber::Name));
+  return IsSameTeamName(bowler.Text(BowlerFieldNumber::Team), team.Text(TeamFieldNumber::Name));
 }
 
 }  // namespace pins

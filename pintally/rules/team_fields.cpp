@@ -13,9 +13,20 @@ void MoveBowlers(League& league, const TeamRecord& team, std::string_view new_na
   }
 }
 
+// What the field stores of a typed answer; nothing when the answer is refused.
+std::optional<std::string> StoredText(TeamFieldNumber field, std::string_view typed) {
+  if (field == TeamFieldNumber::Name) return TeamNameOf(typed);
+  if (field == TeamFieldNumber::Handicap) return HandicapText(typed);
+  return std::string(typed);
+}
+
 }  // namespace
 
-bool IsUsableTeamName(std::string_view name) { return !name.starts_with(ErasedEntryChar); }
+std::optional<std::string> TeamNameOf(std::string_view typed) {
+  const std::string_view name = Trim(typed);
+  if (name.empty() || name.starts_with(ErasedEntryChar)) return std::nullopt;
+  return std::string(name);
+}
 
 std::optional<std::string> HandicapText(std::string_view typed) {
   constexpr int kWidth = WidthOf(TeamFieldNumber::Handicap);
@@ -28,14 +39,11 @@ std::optional<std::string> HandicapText(std::string_view typed) {
 
 bool EditTeamField(League& league, TeamRecord& team, TeamFieldNumber field,
                    std::string_view typed) {
-  if (field == TeamFieldNumber::Name) {
-    if (!IsUsableTeamName(typed)) return false;
-    MoveBowlers(league, team, typed);
-  }
-  const std::optional<std::string> text =
-      field == TeamFieldNumber::Handicap ? HandicapText(typed) : std::string(typed);
-  if (text) team.SetField(field, *text);
-  return text.has_value();
+  const std::optional<std::string> text = StoredText(field, typed);
+  if (!text) return false;
+  if (field == TeamFieldNumber::Name) MoveBowlers(league, team, *text);
+  team.SetField(field, *text);
+  return true;
 }
 
 }  // namespace pins::pintally

@@ -58,9 +58,11 @@ bool AskTeamName(State& state, TeamRecord& team) {
   while (true) {
     const Answer answer = InputField(state, PlaceOf(Name), WidthOf(Name), InputMode::TeamName);
     if (answer.EscapeStatus) return false;
-    if (answer.InputText.empty() || !IsUsableTeamName(answer.InputText)) continue;
-    team.SetField(Name, answer.InputText);
-    return true;
+    if (const std::optional<std::string> name = TeamNameOf(answer.InputText)) {
+      team.SetField(Name, *name);
+      Put(state, PlaceOf(Name), team.GetField(Name), ink::kFormInput);
+      return true;
+    }
   }
 }
 
