@@ -35,6 +35,10 @@ std::optional<int> FindBowler(const League& league, std::string_view last, std::
                    [&](const BowlerRecord& bowler) { return HasName(bowler, name); });
 }
 
+bool IsDivision(std::string_view text) {
+  return Length(text) == 1 && IsDigit(text.front()) && text != "0";
+}
+
 std::optional<FullName> SplitName(std::string_view typed) {
   const std::size_t blank = typed.find(' ');
   if (blank == std::string_view::npos) return std::nullopt;

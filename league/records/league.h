@@ -41,6 +41,9 @@ struct League {
 std::optional<int> FindTeam(const League& league, std::string_view name);
 std::optional<int> FindBowler(const League& league, std::string_view last, std::string_view first);
 
+// Whether a team's or a bowler's division is one of 1 to 9.
+bool IsDivision(std::string_view text);
+
 struct FullName {
   std::string_view first;
   std::string_view last;

@@ -10,14 +10,18 @@ namespace {
 
 using enum BowlerFieldNumber;
 
-// Nothing after Esc. An empty answer leaves on the screen what an empty slot holds.
+// Nothing after Esc. An empty answer leaves on the screen what an empty slot holds; a division of 0
+// is asked again.
 std::optional<std::string> AskField(State& state, BowlerFieldNumber field) {
-  const Answer answer = InputField(state, PlaceOf(field), WidthOf(field), ModeOf(field));
-  if (answer.EscapeStatus) return std::nullopt;
-  if (answer.InputText.empty()) {
-    Put(state, PlaceOf(field), NewLeagueBowler().Text(field), ink::kFormInput);
+  while (true) {
+    const Answer answer = InputField(state, PlaceOf(field), WidthOf(field), ModeOf(field));
+    if (answer.EscapeStatus) return std::nullopt;
+    if (answer.InputText.empty()) {
+      Put(state, PlaceOf(field), NewLeagueBowler().Text(field), ink::kFormInput);
+      return answer.InputText;
+    }
+    if (field != Division || IsDivision(answer.InputText)) return answer.InputText;
   }
-  return answer.InputText;
 }
 
 // Asks until it is one of the league's teams, and returns it as the league spells it.

@@ -32,6 +32,7 @@ FieldEdit EditBowlerField(const League& league, BowlerRecord& bowler, BowlerFiel
     if (!team) return FieldEdit::UnknownTeam;
     text = *team;
   }
+  if (field == Division && !IsDivision(typed)) return FieldEdit::Refused;
   if (IsAboveMaximum(field, LeadingDecimal(typed), league.ConfigLines)) {
     return FieldEdit::AboveMaximum;
   }

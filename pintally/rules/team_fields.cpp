@@ -1,5 +1,6 @@
 #include "pintally/rules/team_fields.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pins::pintally {
@@ -17,6 +18,7 @@ void MoveBowlers(League& league, const TeamRecord& team, std::string_view new_na
 std::optional<std::string> StoredText(TeamFieldNumber field, std::string_view typed) {
   if (field == TeamFieldNumber::Name) return TeamNameOf(typed);
   if (field == TeamFieldNumber::Handicap) return HandicapText(typed);
+  if (field == TeamFieldNumber::Division && !IsDivision(typed)) return std::nullopt;
   return std::string(typed);
 }
 
@@ -30,9 +32,12 @@ std::optional<std::string> TeamNameOf(std::string_view typed) {
 
 std::optional<std::string> HandicapText(std::string_view typed) {
   constexpr int kWidth = WidthOf(TeamFieldNumber::Handicap);
+  const bool has_sign = typed.starts_with('+') || typed.starts_with('-');
+  const std::string_view digits = typed.substr(has_sign ? 1 : 0);
+  if (digits.empty() || !std::ranges::all_of(digits, IsDigit)) return std::nullopt;
   const Count handicap = LeadingNumber(typed);
   if (std::abs(handicap) > Nines(kWidth - 1)) return std::nullopt;
-  if (typed.starts_with('+') || typed.starts_with('-')) return std::string(typed);
+  if (has_sign) return std::string(typed);
   // The sign must not push a digit out of the field, as it would with "050".
   return "+" + (Length(typed) < kWidth ? std::string(typed) : std::to_string(handicap));
 }

@@ -80,7 +80,7 @@ void AskDivision(State& state, TeamRecord& team) {
   ShowMessageBox(state, "Enter Team Division (1 to 9).");
   do {
     team.SetField(Division, AskWithDefault(state, Division, InputMode::Digits).InputText);
-  } while (team.Number(Division) == 0);
+  } while (!IsDivision(team.Text(Division)));
 }
 
 bool AskHandicap(State& state, TeamRecord& team) {

@@ -57,7 +57,8 @@ TEST(Entry, ShowsTheAverageCutToTwoDecimals) {
 
 TEST(Handicap, IsStoredWithItsSignAndItsValue) {
   const std::pair<std::string_view, std::optional<std::string>> cases[] = {
-      {"5", "+5"}, {"-12", "-12"}, {"+7", "+7"}, {"0", "+0"}, {"050", "+50"}, {"150", kRefused}};
+      {"5", "+5"},       {"-12", "-12"},    {"+7", "+7"},     {"0", "+0"},     {"050", "+50"},
+      {"150", kRefused}, {"+-5", kRefused}, {"5-", kRefused}, {"+", kRefused}, {"", kRefused}};
   for (const auto& [typed, stored] : cases) EXPECT_EQ(HandicapText(typed), stored) << typed;
 }
 

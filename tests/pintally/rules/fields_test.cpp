@@ -29,7 +29,7 @@ TEST(BowlerField, IsHeldToTheLeaguesMaxima) {
   }
 }
 
-TEST(BowlerField, TakesATeamAsTheLeagueSpellsIt) {
+TEST(BowlerField, TakesATeamAsTheLeagueSpellsItAndNoDivisionZero) {
   using enum BowlerFieldNumber;
   const struct {
     BowlerFieldNumber field;
@@ -39,6 +39,7 @@ TEST(BowlerField, TakesATeamAsTheLeagueSpellsIt) {
   } cases[] = {
       {Team, "EAGLES", FieldEdit::Stored, "Eagles"},   {Team, " owls", FieldEdit::Stored, "owls"},
       {Team, "Owls", FieldEdit::Stored, "owls"},       {Team, "Hawks", FieldEdit::UnknownTeam, "~"},
+      {Division, "0", FieldEdit::Refused, "1"},        {Division, "9", FieldEdit::Stored, "9"},
       {LastName, "smith", FieldEdit::Stored, "Smith"},
   };
   const League league = MakeLeague({test::Team({"Eagles"}), test::Team({"owls"})}, 1, {});
@@ -49,16 +50,15 @@ TEST(BowlerField, TakesATeamAsTheLeagueSpellsIt) {
   }
 }
 
-TEST(TeamField, IsStoredWithoutLeadingBlanks) {
+TEST(TeamField, IsStoredWithoutLeadingBlanksAndNoDivisionZero) {
   using enum TeamFieldNumber;
   const struct {
     TeamFieldNumber field;
     std::string_view typed;
     std::string_view stored;  // Empty when the answer is refused.
   } cases[] = {
-      {Name, " Hawks", "Hawks"},
-      {Name, "   ", ""},
-      {Name, " $aves", ""},
+      {Name, " Hawks", "Hawks"}, {Name, "   ", ""},    {Name, " $aves", ""},
+      {Division, "0", ""},       {Division, "3", "3"},
   };
   for (const auto& [field, typed, stored] : cases) {
     League league =
