@@ -54,10 +54,7 @@ std::optional<Series> AskSeries(State& state, const BowlerRecord& bowler) {
 bool TotalsAreRight(State& state, const SeriesTotals& totals) {
   const std::string question = "Bowler Total:" + NumberText(totals.bowler_total) +
                                " Team Total:" + NumberText(totals.team_total) + ". Ok? (Y/N):";
-  while (true) {
-    const Answer answer = Confirm(state, question);
-    if (!answer.IsWithheld()) return answer.IsYes();
-  }
+  return Decide(state, question);
 }
 
 void PostSeriesScores(State& state, BowlerRecord& bowler, const Series& series) {

@@ -43,7 +43,7 @@ bool EnterLeagueData(State& state) {
   if (!AskTitle(state)) return false;
   while (AskCount(state, kTeamCountPlace, 2, league.TeamCount) &&
          AskCount(state, kTeamSizePlace, 1, league.TeamSize)) {
-    if (!Confirm(state, "Is League Data Correct? (Y/N):").IsYes()) {
+    if (!Decide(state, "Is League Data Correct? (Y/N):")) {
       if (!AskTitle(state)) return false;
     } else if (RefuseOversizedLeague(state)) {
       ClearMessageArea();
@@ -117,7 +117,7 @@ void EnterInitialTeams(State& state) {
     for (int i = 0; i < league.TeamCount; ++i) {
       if (!EnterTeam(state, i + 1, league.TeamTable[i])) break;
     }
-  } while (!Confirm(state, "Is Team Data Correct? (Y/N):").IsYes());
+  } while (!Decide(state, "Is Team Data Correct? (Y/N):"));
 }
 
 void EnterInitialBowlers(State& state) {
@@ -132,7 +132,7 @@ void EnterInitialBowlers(State& state) {
                      "BOWLER" + NumberText(i + 1) + "," + NumberText(slots - i - 1) + " TO GO");
       if (!EnterBowlerForm(state, league.BowlerRecords[i])) break;
     }
-  } while (!Confirm(state, "Is Bowler Data Correct? (Y/N):").IsYes());
+  } while (!Decide(state, "Is Bowler Data Correct? (Y/N):"));
 }
 
 // Until the league's files are saved, it is still a new one.
