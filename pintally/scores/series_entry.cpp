@@ -95,8 +95,9 @@ bool IsWorthWalking(const Search& search) {
 
 void EnterScoresBySearchPanel(State& state) {
   ShowTitleBar(state, "Enter Bowler Scores", WorkArea::Keep);
-  while (const std::optional<Search> search = SelectSearchField(state)) {
+  while (std::optional<Search> search = SelectSearchField(state)) {
     if (!IsWorthWalking(*search)) return;
+    search->passes_empty_slots = true;  // A series goes to a bowler, never to an empty slot.
     const WalkEnd end = WalkMatches(
         state, *search, [&](BowlerRecord& bowler) { return OfferScores(state, bowler); });
     if (end == WalkEnd::Stopped) return;

@@ -42,6 +42,17 @@ TEST_F(SearchPanel, TakesATeamsSeriesThroughToTheFiles) {
                 Today() + "Smith         John          M133250*  90hnm 200bo       540 ");
 }
 
+TEST_F(SearchPanel, PassesOverEmptySlots) {
+  ASSERT_TRUE(league.BowlerRecords[3].IsEmptySlot());
+  OpenPanel()
+      .Type("5{Enter}n{Enter}n{Enter}n{Enter}")
+      .Answer("NO MORE MATCHES! Press 'Enter'", "{Enter}")
+      .Type("41{Enter}n{Enter}n{Enter}n{Enter}")
+      .Answer("NO MORE MATCHES! Press 'Enter'", "{Enter}{Esc}");
+  SaveAndExit();
+  EXPECT_EQ(Saved<BowlerRecord>(".BDA"), league.BowlerRecords);
+}
+
 TEST_F(SearchPanel, WithoutAMatchShowsTheNamesOrSaysSo) {
   OpenPanel().Type("1Lee s{Enter}").Answer("BOWLER NAME MENU", "{Enter}");
   session->Type("5x{Enter}").Answer("TEAM NAME MENU", "{Enter}");
