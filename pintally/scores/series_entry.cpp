@@ -6,6 +6,7 @@
 #include "pintally/rules/posting.h"
 #include "pintally/scores/search.h"
 #include "platform/code_page.h"
+#include "platform/terminal.h"
 
 namespace pins::pintally {
 namespace {
@@ -25,18 +26,12 @@ void DrawSeriesBox(const State& state, int strings) {
   PutLines(state, {10, 31}, lines, kBoxInk);
 }
 
-// Asks until the entry is one that the rules accept. Nothing after Esc.
 std::optional<std::string> AskEntry(State& state, const BowlerRecord& bowler, Position place) {
   ShowMessageBox(state, "Avg:" + ShownAverage(bowler) +
                             " Valid Input: 0 to 9, HNM AVG BO . / + - * and 'Enter'");
-  while (true) {
-    const Answer answer = InputField(state, place, kEntryWidth, InputMode::Score, kBoxInk);
-    if (answer.EscapeStatus) return std::nullopt;
-    if (auto entry = NormaliseEntry(answer.InputText, bowler, state.league.ConfigLines)) {
-      Put(state, place, LeftAligned(*entry, kEntryWidth), kBoxInk);
-      return entry;
-    }
-  }
+  std::optional<std::string> entry = AskScoreEntry(state, bowler, place, kBoxInk);
+  if (entry) Put(state, place, LeftAligned(*entry, kEntryWidth), kBoxInk);
+  return entry;
 }
 
 std::optional<Series> AskSeries(State& state, const BowlerRecord& bowler) {
@@ -92,6 +87,18 @@ bool IsWorthWalking(const Search& search) {
 }
 
 }  // namespace
+
+std::optional<std::string> AskScoreEntry(State& state, const BowlerRecord& bowler, Position place,
+                                         Ink ink) {
+  while (true) {
+    const Answer answer = InputField(state, place, kEntryWidth, InputMode::Score, ink);
+    if (answer.EscapeStatus) return std::nullopt;
+    if (auto entry = NormaliseEntry(answer.InputText, bowler, state.league.ConfigLines)) {
+      return entry;
+    }
+    Beep();
+  }
+}
 
 void EnterScoresBySearchPanel(State& state) {
   ShowTitleBar(state, "Enter Bowler Scores", WorkArea::Keep);
