@@ -139,7 +139,8 @@ TEST_F(MatchEntry, AWeeklyFileThatFailsIsReportedAndTheMatchStillPosted) {
   scratch.MakeReadOnly("TEST.TSD");
   OpenMatch().Type("{Esc}{Enter}").Answer("ERROR 70:PINTALLY:", "{Enter}{Enter}");
   LeaveAndSave();
-  EXPECT_EQ(Saved<TeamRecord>(".LDA")[0].Text(TeamFieldNumber::PointsWon), "18");
+  // Nobody bowled, so neither handicap counts and every game is a tie.
+  EXPECT_EQ(Saved<TeamRecord>(".LDA")[0].Text(TeamFieldNumber::PointsWon), "14");
   EXPECT_FALSE(scratch.Has("TEST.BSD"));
 }
 
