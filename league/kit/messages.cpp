@@ -48,4 +48,11 @@ Answer Confirm(State& state, std::string_view prompt, Tone tone) {
   return Ask(state, prompt, 1, InputMode::YesNo, tone);
 }
 
+bool Decide(State& state, std::string_view prompt) {
+  while (true) {
+    const Answer answer = Confirm(state, prompt);
+    if (!answer.IsWithheld()) return answer.IsYes();
+  }
+}
+
 }  // namespace pins

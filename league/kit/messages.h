@@ -27,4 +27,8 @@ Answer Ask(State& state, std::string_view prompt, int width, InputMode mode,
 // Asks for "Y" or "N".
 Answer Confirm(State& state, std::string_view prompt, Tone tone = Tone::Normal);
 
+// Asks until the answer is "Y" or "N", and tells whether it is "Y". Enter, Esc or a click alone
+// decides nothing.
+bool Decide(State& state, std::string_view prompt);
+
 }  // namespace pins

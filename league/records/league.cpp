@@ -12,6 +12,11 @@ std::optional<int> FindFirst(const Records& records, Test test) {
   return static_cast<int>(found - records.begin());
 }
 
+// Team names are told apart by their letters alone: not by case, nor by blanks around them.
+bool IsSameTeamName(std::string_view a, std::string_view b) {
+  return EqualIgnoringCase(Trim(a), Trim(b));
+}
+
 }  // namespace
 
 std::string League::File(std::string_view extension) const {
@@ -20,7 +25,7 @@ std::string League::File(std::string_view extension) const {
 
 std::optional<int> FindTeam(const League& league, std::string_view name) {
   return FindFirst(league.TeamTable, [&](const TeamRecord& team) {
-    return EqualIgnoringCase(team.Text(TeamFieldNumber::Name), name);
+    return IsSameTeamName(team.Text(TeamFieldNumber::Name), name);
   });
 }
 
@@ -28,6 +33,10 @@ std::optional<int> FindBowler(const League& league, std::string_view last, std::
   const FullName name = {first, last};
   return FindFirst(league.BowlerRecords,
                    [&](const BowlerRecord& bowler) { return HasName(bowler, name); });
+}
+
+bool IsDivision(std::string_view text) {
+  return Length(text) == 1 && IsDigit(text.front()) && text != "0";
 }
 
 std::optional<FullName> SplitName(std::string_view typed) {
@@ -46,7 +55,7 @@ bool HasName(const BowlerRecord& bowler, const FullName& name) {
 }
 
 bool PlaysFor(const BowlerRecord& bowler, const TeamRecord& team) {
-  return EqualIgnoringCase(bowler.Text(BowlerFieldNumber::Team), team.Text(TeamFieldNumber::Name));
+  return IsSameTeamName(bowler.Text(BowlerFieldNumber::Team), team.Text(TeamFieldNumber::Name));
 }
 
 }  // namespace pins

@@ -36,9 +36,13 @@ struct League {
   std::string File(std::string_view extension) const;
 };
 
-// The first team or slot of this name, in any letter case. The given names are not trimmed.
+// The first team or slot of this name, in any letter case. A team's name is compared without the
+// blanks around it; a bowler's names are not trimmed.
 std::optional<int> FindTeam(const League& league, std::string_view name);
 std::optional<int> FindBowler(const League& league, std::string_view last, std::string_view first);
+
+// Whether a team's or a bowler's division is one of 1 to 9.
+bool IsDivision(std::string_view text);
 
 struct FullName {
   std::string_view first;
@@ -55,7 +59,7 @@ NameOrder NameOrderOf(const Options& options);
 inline constexpr int kFullNameWidth =
     WidthOf(BowlerFieldNumber::FirstName) + 1 + WidthOf(BowlerFieldNumber::LastName);
 
-// Both ignore letter case.
+// Both ignore letter case; the second, like `FindTeam`, the blanks around a team's name too.
 bool HasName(const BowlerRecord& bowler, const FullName& name);
 bool PlaysFor(const BowlerRecord& bowler, const TeamRecord& team);
 

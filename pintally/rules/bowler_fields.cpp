@@ -18,13 +18,25 @@ bool IsAboveMaximum(BowlerFieldNumber field, double value, const Options& option
 
 }  // namespace
 
+std::optional<std::string> TeamNameFor(const League& league, std::string_view typed) {
+  const std::optional<int> team = FindTeam(league, typed);
+  if (!team) return std::nullopt;
+  return std::string(Trim(league.TeamTable[*team].Text(TeamFieldNumber::Name)));
+}
+
 FieldEdit EditBowlerField(const League& league, BowlerRecord& bowler, BowlerFieldNumber field,
                           std::string_view typed) {
-  if (field == Team && !FindTeam(league, typed)) return FieldEdit::UnknownTeam;
+  std::string text = Capitalised(typed);
+  if (field == Team) {
+    const std::optional<std::string> team = TeamNameFor(league, typed);
+    if (!team) return FieldEdit::UnknownTeam;
+    text = *team;
+  }
+  if (field == Division && !IsDivision(typed)) return FieldEdit::Refused;
   if (IsAboveMaximum(field, LeadingDecimal(typed), league.ConfigLines)) {
     return FieldEdit::AboveMaximum;
   }
-  bowler.SetField(field, Capitalised(typed));
+  bowler.SetField(field, text);
   if (SetsAverage(field)) UpdateAverage(bowler);
   return FieldEdit::Stored;
 }

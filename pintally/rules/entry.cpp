@@ -1,5 +1,6 @@
 #include "pintally/rules/entry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -14,18 +15,26 @@ struct ShortForm {
 constexpr auto kShortForms =
     std::to_array<ShortForm>({{'.', kNoMarkCode}, {'/', kBowledOutCode}, {'+', kAverageCode}});
 
-bool HasCode(std::string_view entry) {
-  return entry.ends_with(kAverageCode) || entry.ends_with(kNoMarkCode) ||
-         entry.ends_with(kBowledOutCode) || entry.ends_with(kNoTeamCode);
+constexpr auto kCodes = std::to_array({kAverageCode, kNoMarkCode, kBowledOutCode, kNoTeamCode});
+
+bool IsDigits(std::string_view text) { return std::ranges::all_of(text, IsDigit); }
+
+// Digits and at most one code, or the average's code alone. Digits without a code are three at
+// most, as no score has more.
+bool IsWellFormed(std::string_view entry) {
+  if (entry.empty() || entry == kAverageCode) return true;
+  const std::size_t digits = std::min(entry.find_first_not_of("0123456789"), entry.size());
+  const std::string_view code = entry.substr(digits);
+  if (digits == 0) return false;
+  if (code.empty()) return digits <= 3;
+  return std::ranges::find(kCodes, code) != kCodes.end();
 }
 
-bool IsTooHigh(std::string_view entry, const Options& options) {
-  return LeadingDecimal(entry) > LeadingDecimal(options.Text(Option::MaximumStringScore));
-}
-
-// False for a negative score, and for a game without a mark that is above the league's limit.
-bool IsPossible(std::string_view entry, const Options& options) {
-  if (LeadingDecimal(entry) < 0) return false;
+// False for a score above the league's maximum, and for a game without a mark above its own.
+bool IsWithinLimits(std::string_view entry, const Options& options) {
+  if (LeadingDecimal(entry) > LeadingDecimal(options.Text(Option::MaximumStringScore))) {
+    return false;
+  }
   return !entry.ends_with(kNoMarkCode) ||
          EntryValue(entry) <= options.Number(Option::MaximumHighNoMark);
 }
@@ -63,26 +72,17 @@ std::string ExpandEntry(std::string_view typed, const BowlerRecord& bowler,
   if (typed.empty()) return std::to_string(WholeAverage(bowler, options)).append(kAverageCode);
   if (typed == "-") return {};
   for (const auto& [sign, code] : kShortForms) {
-    if (typed.ends_with(sign)) return std::to_string(LeadingNumber(typed)).append(code);
+    if (typed.ends_with(sign) && IsDigits(typed.substr(0, typed.size() - 1))) {
+      return std::to_string(LeadingNumber(typed)).append(code);
+    }
   }
-  return std::string(typed);
+  return LowerCase(typed);
 }
 
 std::optional<std::string> NormaliseEntry(std::string_view typed, const BowlerRecord& bowler,
                                           const Options& options) {
-  if (IsTooHigh(typed, options)) return {};
-
   std::string entry = ExpandEntry(typed, bowler, options);
-  if (HasCode(LowerCase(entry))) entry = LowerCase(entry);
-  const bool well_formed = entry.size() <= 3 || HasCode(entry);
-  if (!well_formed || !IsPossible(entry, options)) return {};
-  return entry;
-}
-
-std::optional<std::string> NormaliseGame(std::string_view typed, const BowlerRecord& bowler,
-                                         const Options& options) {
-  std::string entry = ExpandEntry(LowerCase(typed), bowler, options);
-  if (IsTooHigh(entry, options) || !IsPossible(entry, options)) return {};
+  if (!IsWellFormed(entry) || !IsWithinLimits(entry, options)) return std::nullopt;
   return entry;
 }
 

@@ -33,17 +33,14 @@ Count WholeAverage(const BowlerRecord& bowler, const Options& options);
 // The average cut to two decimals, as a number text: " 156.33".
 std::string ShownAverage(const BowlerRecord& bowler);
 
-// Spells out the short forms: nothing for the average, "-" for not bowled, and ".", "/" and "+" for
-// the codes. Any other text comes back as it is.
+// Spells out the short forms: nothing for the average, "-" for not bowled, and ".", "/" and "+"
+// after digits for the codes. Any other text comes back in lower case.
 std::string ExpandEntry(std::string_view typed, const BowlerRecord& bowler, const Options& options);
 
-// The entry that a text typed in the SERIES SCORES box stands for; nothing when it is refused.
+// The entry that a typed text stands for, in the SERIES SCORES box and on a captain sheet alike:
+// empty, digits, digits and one code, or "avg" alone, within the league's maxima. Nothing when it
+// is refused.
 std::optional<std::string> NormaliseEntry(std::string_view typed, const BowlerRecord& bowler,
                                           const Options& options);
-
-// The same for a captain sheet, which takes a text of any form and holds even an average to the
-// league's maximum.
-std::optional<std::string> NormaliseGame(std::string_view typed, const BowlerRecord& bowler,
-                                         const Options& options);
 
 }  // namespace pins::pintally

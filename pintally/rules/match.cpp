@@ -1,5 +1,7 @@
 #include "pintally/rules/match.h"
 
+#include <algorithm>
+
 #include "league/records/sorting.h"
 
 namespace pins::pintally {
@@ -41,8 +43,14 @@ Count ScoreRow::Total() const {
   return total;
 }
 
+Count Side::HandicapOf(int game) const {
+  const bool bowled =
+      std::ranges::any_of(ScoreGrid, [&](const ScoreRow& row) { return !row.games[game].empty(); });
+  return bowled ? handicap : 0;
+}
+
 Count Side::GameTotal(int game, Basis basis) const {
-  Count total = basis == Basis::Net ? handicap : 0;
+  Count total = basis == Basis::Net ? HandicapOf(game) : 0;
   for (const ScoreRow& row : ScoreGrid) total += TotalsOf({row.games[game]}).team_total;
   return total;
 }

@@ -45,6 +45,9 @@ struct Side {
   int strings = 0;
   std::vector<ScoreRow> ScoreGrid;  // Fewer than `TeamSize` when the team is short of bowlers.
 
+  // The handicap that a game earns: none when no bowler of the side has an entry in it, as when
+  // the side forfeits.
+  Count HandicapOf(int game) const;
   Count GameTotal(int game, Basis basis) const;
   Count SeriesTotal(Basis basis) const;
 };

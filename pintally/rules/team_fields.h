@@ -9,10 +9,12 @@
 
 namespace pins::pintally {
 
-// False for a name that would make all the team's weekly records look erased.
-bool IsUsableTeamName(std::string_view name);
+// The name as it is stored, without leading blanks. Nothing for a name that is empty, or that would
+// make all the team's weekly records look erased.
+std::optional<std::string> TeamNameOf(std::string_view typed);
 
-// The handicap as it is stored, with its sign; nothing when it is outside -99 to +99.
+// The handicap as it is stored, with its sign; nothing when it is not digits after an optional
+// sign, or is outside -99 to +99.
 std::optional<std::string> HandicapText(std::string_view typed);
 
 // Stores the answer, or returns false when it is refused. A renamed team takes its bowlers along.

@@ -21,17 +21,6 @@ void ShowLimits(const State& state) {
                             ". Max HNM =" + NumberText(options.Number(Option::MaximumHighNoMark)));
 }
 
-// Asks until the entry is one that the rules accept. Nothing after Esc.
-std::optional<std::string> AskGame(State& state, const BowlerRecord& bowler, Position cell) {
-  while (true) {
-    const Answer answer = InputField(state, cell, kEntryWidth, InputMode::Score);
-    if (answer.EscapeStatus) return std::nullopt;
-    if (auto entry = NormaliseGame(answer.InputText, bowler, state.league.ConfigLines)) {
-      return entry;
-    }
-  }
-}
-
 // False after Esc, which keeps the games entered before it.
 bool EnterGames(State& state, CaptainSheet& sheet, int line) {
   ScoreRow& row = *sheet.RowAt(line);
@@ -39,7 +28,7 @@ bool EnterGames(State& state, CaptainSheet& sheet, int line) {
   ShowLimits(state);
   for (int game = 0; game < std::ssize(row.games); ++game) {
     const std::optional<std::string> entry =
-        AskGame(state, bowler, OpenScoreCell(state, line, game));
+        AskScoreEntry(state, bowler, OpenScoreCell(state, line, game), ink::kFormInput);
     if (entry) {
       row.games[game] = *entry;
       row.begun = true;

@@ -104,7 +104,8 @@ void DrawTeamTotals(const State& state, const Side& side, const GamePoints& poin
   };
   draw(side.SeriesTotal(Basis::Gross),
        [&](int game) { return side.GameTotal(game, Basis::Gross); });
-  draw(side.strings * side.handicap, [&](int /*game*/) { return side.handicap; });
+  draw(side.SeriesTotal(Basis::Net) - side.SeriesTotal(Basis::Gross),
+       [&](int game) { return side.HandicapOf(game); });
   draw(side.SeriesTotal(Basis::Net), [&](int game) { return side.GameTotal(game, Basis::Net); });
   draw(points.total, [&](int game) { return points.games[game]; });
 }

@@ -7,6 +7,7 @@
 namespace pins::pintally {
 
 bool Search::Matches(const BowlerRecord& bowler) const {
+  if (passes_empty_slots && bowler.IsEmptySlot()) return false;
   return UpperCase(bowler.GetField(SearchField)).starts_with(SearchText);
 }
 

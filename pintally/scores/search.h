@@ -12,6 +12,7 @@ namespace pins::pintally {
 struct Search {
   BowlerFieldNumber SearchField;
   std::string SearchText;  // In upper case.
+  bool passes_empty_slots = false;
 
   // Whether the field begins with the text, in any letter case.
   bool Matches(const BowlerRecord& bowler) const;

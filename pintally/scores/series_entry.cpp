@@ -6,6 +6,7 @@
 #include "pintally/rules/posting.h"
 #include "pintally/scores/search.h"
 #include "platform/code_page.h"
+#include "platform/terminal.h"
 
 namespace pins::pintally {
 namespace {
@@ -25,18 +26,12 @@ void DrawSeriesBox(const State& state, int strings) {
   PutLines(state, {10, 31}, lines, kBoxInk);
 }
 
-// Asks until the entry is one that the rules accept. Nothing after Esc.
 std::optional<std::string> AskEntry(State& state, const BowlerRecord& bowler, Position place) {
   ShowMessageBox(state, "Avg:" + ShownAverage(bowler) +
                             " Valid Input: 0 to 9, HNM AVG BO . / + - * and 'Enter'");
-  while (true) {
-    const Answer answer = InputField(state, place, kEntryWidth, InputMode::Score, kBoxInk);
-    if (answer.EscapeStatus) return std::nullopt;
-    if (auto entry = NormaliseEntry(answer.InputText, bowler, state.league.ConfigLines)) {
-      Put(state, place, LeftAligned(*entry, kEntryWidth), kBoxInk);
-      return entry;
-    }
-  }
+  std::optional<std::string> entry = AskScoreEntry(state, bowler, place, kBoxInk);
+  if (entry) Put(state, place, LeftAligned(*entry, kEntryWidth), kBoxInk);
+  return entry;
 }
 
 std::optional<Series> AskSeries(State& state, const BowlerRecord& bowler) {
@@ -54,10 +49,7 @@ std::optional<Series> AskSeries(State& state, const BowlerRecord& bowler) {
 bool TotalsAreRight(State& state, const SeriesTotals& totals) {
   const std::string question = "Bowler Total:" + NumberText(totals.bowler_total) +
                                " Team Total:" + NumberText(totals.team_total) + ". Ok? (Y/N):";
-  while (true) {
-    const Answer answer = Confirm(state, question);
-    if (!answer.IsWithheld()) return answer.IsYes();
-  }
+  return Decide(state, question);
 }
 
 void PostSeriesScores(State& state, BowlerRecord& bowler, const Series& series) {
@@ -96,10 +88,23 @@ bool IsWorthWalking(const Search& search) {
 
 }  // namespace
 
+std::optional<std::string> AskScoreEntry(State& state, const BowlerRecord& bowler, Position place,
+                                         Ink ink) {
+  while (true) {
+    const Answer answer = InputField(state, place, kEntryWidth, InputMode::Score, ink);
+    if (answer.EscapeStatus) return std::nullopt;
+    if (auto entry = NormaliseEntry(answer.InputText, bowler, state.league.ConfigLines)) {
+      return entry;
+    }
+    Beep();
+  }
+}
+
 void EnterScoresBySearchPanel(State& state) {
   ShowTitleBar(state, "Enter Bowler Scores", WorkArea::Keep);
-  while (const std::optional<Search> search = SelectSearchField(state)) {
+  while (std::optional<Search> search = SelectSearchField(state)) {
     if (!IsWorthWalking(*search)) return;
+    search->passes_empty_slots = true;  // A series goes to a bowler, never to an empty slot.
     const WalkEnd end = WalkMatches(
         state, *search, [&](BowlerRecord& bowler) { return OfferScores(state, bowler); });
     if (end == WalkEnd::Stopped) return;

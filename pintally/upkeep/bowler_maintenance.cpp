@@ -30,14 +30,19 @@ Walk EditFields(State& state, BowlerRecord& bowler, bool& resort_needed) {
       return Walk::GoOn;
     }
 
-    const Answer answer = InputField(state, PlaceOf(field), WidthOf(field), ModeOf(field));
-    ShowField(state, bowler, field);
-    if (answer.IsWithheld()) return answer.EscapeStatus ? Walk::Stop : Walk::GoOn;
+    FieldEdit edit = FieldEdit::Refused;
+    while (edit == FieldEdit::Refused) {  // A division of 0 is asked again.
+      const Answer answer = InputField(state, PlaceOf(field), WidthOf(field), ModeOf(field));
+      ShowField(state, bowler, field);
+      if (answer.IsWithheld()) return answer.EscapeStatus ? Walk::Stop : Walk::GoOn;
+      edit = EditBowlerField(state.league, bowler, field, answer.InputText);
+    }
 
     if (field == LastName) resort_needed = true;
-    switch (EditBowlerField(state.league, bowler, field, answer.InputText)) {
+    switch (edit) {
       case FieldEdit::AboveMaximum: return Walk::Stop;
       case FieldEdit::UnknownTeam: ShowNameList(state, NameList::Teams); break;
+      case FieldEdit::Refused: break;  // Asked again above.
       case FieldEdit::Stored:
         ShowField(state, bowler, field, ink::kFormInput);
         if (SetsAverage(field)) ShowField(state, bowler, Average, ink::kFormInput);

@@ -43,7 +43,7 @@ bool EnterLeagueData(State& state) {
   if (!AskTitle(state)) return false;
   while (AskCount(state, kTeamCountPlace, 2, league.TeamCount) &&
          AskCount(state, kTeamSizePlace, 1, league.TeamSize)) {
-    if (!Confirm(state, "Is League Data Correct? (Y/N):").IsYes()) {
+    if (!Decide(state, "Is League Data Correct? (Y/N):")) {
       if (!AskTitle(state)) return false;
     } else if (RefuseOversizedLeague(state)) {
       ClearMessageArea();
@@ -58,9 +58,11 @@ bool AskTeamName(State& state, TeamRecord& team) {
   while (true) {
     const Answer answer = InputField(state, PlaceOf(Name), WidthOf(Name), InputMode::TeamName);
     if (answer.EscapeStatus) return false;
-    if (answer.InputText.empty() || !IsUsableTeamName(answer.InputText)) continue;
-    team.SetField(Name, answer.InputText);
-    return true;
+    if (const std::optional<std::string> name = TeamNameOf(answer.InputText)) {
+      team.SetField(Name, *name);
+      Put(state, PlaceOf(Name), team.GetField(Name), ink::kFormInput);
+      return true;
+    }
   }
 }
 
@@ -78,7 +80,7 @@ void AskDivision(State& state, TeamRecord& team) {
   ShowMessageBox(state, "Enter Team Division (1 to 9).");
   do {
     team.SetField(Division, AskWithDefault(state, Division, InputMode::Digits).InputText);
-  } while (team.Number(Division) == 0);
+  } while (!IsDivision(team.Text(Division)));
 }
 
 bool AskHandicap(State& state, TeamRecord& team) {
@@ -115,7 +117,7 @@ void EnterInitialTeams(State& state) {
     for (int i = 0; i < league.TeamCount; ++i) {
       if (!EnterTeam(state, i + 1, league.TeamTable[i])) break;
     }
-  } while (!Confirm(state, "Is Team Data Correct? (Y/N):").IsYes());
+  } while (!Decide(state, "Is Team Data Correct? (Y/N):"));
 }
 
 void EnterInitialBowlers(State& state) {
@@ -130,7 +132,7 @@ void EnterInitialBowlers(State& state) {
                      "BOWLER" + NumberText(i + 1) + "," + NumberText(slots - i - 1) + " TO GO");
       if (!EnterBowlerForm(state, league.BowlerRecords[i])) break;
     }
-  } while (!Confirm(state, "Is Bowler Data Correct? (Y/N):").IsYes());
+  } while (!Decide(state, "Is Bowler Data Correct? (Y/N):"));
 }
 
 // Until the league's files are saved, it is still a new one.

@@ -50,10 +50,14 @@ TEST(Options, FromAnEditedFileStayInsideTheTables) {
   EXPECT_EQ(options.BowlerDivisionName("-"), "-");
 }
 
-TEST(League, FindsNamesInAnyCaseButDoesNotTrimThem) {
-  const League league = MakeLeague({Team({"Owls"}), Team({"Tigers"})}, 1, {Bowler({"Lee", "Ann"})});
+TEST(League, FindsNamesInAnyCaseAndTeamsWithoutTheBlanksAroundThem) {
+  const League league = MakeLeague({Team({" Owls"}), Team({"Tigers"})}, 1,
+                                   {Bowler({"Lee", "Ann", "F", "1", "owls"})});
   EXPECT_EQ(FindTeam(league, "tigers"), 1);
+  EXPECT_EQ(FindTeam(league, " TIGERS "), 1);
+  EXPECT_EQ(FindTeam(league, "owls"), 0);
   EXPECT_EQ(FindTeam(league, "tiger"), std::nullopt);
+  EXPECT_TRUE(PlaysFor(league.BowlerRecords[0], league.TeamTable[0]));
   EXPECT_EQ(FindBowler(league, "LEE", "ann"), 0);
   EXPECT_EQ(FindBowler(league, "Lee ", "Ann"), std::nullopt);
 }

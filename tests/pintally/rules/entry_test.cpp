@@ -18,24 +18,23 @@ BowlerRecord WithAverage(std::string_view average) {
 
 TEST(Entry, IsNormalisedOrRefused) {
   const std::pair<std::string_view, std::optional<std::string>> cases[] = {
-      {"300", "300"},     {"301", kRefused},  {"", "156avg"},     {"-", ""},
-      {"-50", kRefused},  {"-50/", kRefused}, {"100.", "100hnm"}, {"101.", kRefused},
-      {".", "0hnm"},      {"99HNM", "99hnm"}, {"150/", "150bo"},  {"150BO", "150bo"},
-      {"160+", "160avg"}, {"AVG", "avg"},     {"150*", "150*"},   {"0123", kRefused},
-      {"150B", kRefused}, {"1/2", "1/2"},     {"301+", kRefused},
+      {"300", "300"},       {"301", kRefused},   {"", "156avg"},       {"-", ""},
+      {"-50", kRefused},    {"-50/", kRefused},  {"100.", "100hnm"},   {"101.", kRefused},
+      {".", "0hnm"},        {"/", "0bo"},        {"+", "0avg"},        {"99HNM", "99hnm"},
+      {"150/", "150bo"},    {"150BO", "150bo"},  {"160+", "160avg"},   {"AVG", "avg"},
+      {"160AVG", "160avg"}, {"150*", "150*"},    {"0123", kRefused},   {"0123*", "0123*"},
+      {"301+", kRefused},   {"--", kRefused},    {"x", kRefused},      {"AANN", kRefused},
+      {"1+2", kRefused},    {"160AV", kRefused}, {"187.6", kRefused},  {"150B0", kRefused},
+      {"150B", kRefused},   {"1/2", kRefused},   {"BO", kRefused},     {"HNM", kRefused},
+      {"*", kRefused},      {"1+2.", kRefused},  {"15HNM*", kRefused}, {"AVG150", kRefused},
   };
   for (const auto& [typed, entry] : cases) {
     EXPECT_EQ(NormaliseEntry(typed, WithAverage("156.5"), Options()), entry) << typed;
   }
 }
 
-TEST(Entry, OnACaptainSheetMayHaveAnyFormButNeverPassesTheMaximum) {
-  const std::pair<std::string_view, std::optional<std::string>> cases[] = {
-      {"0123", "0123"}, {"150B", "150b"},     {"BO", "bo"},  {"/", "0bo"},
-      {"-5", kRefused}, {"101HNM", kRefused}, {"", kRefused}};
-  for (const auto& [typed, entry] : cases) {
-    EXPECT_EQ(NormaliseGame(typed, WithAverage("301"), Options()), entry) << typed;
-  }
+TEST(Entry, HoldsEvenAnAverageToTheMaximum) {
+  EXPECT_EQ(NormaliseEntry("", WithAverage("301"), Options()), kRefused);
 }
 
 TEST(Entry, FollowsTheLeaguesOptions) {
@@ -57,7 +56,8 @@ TEST(Entry, ShowsTheAverageCutToTwoDecimals) {
 
 TEST(Handicap, IsStoredWithItsSignAndItsValue) {
   const std::pair<std::string_view, std::optional<std::string>> cases[] = {
-      {"5", "+5"}, {"-12", "-12"}, {"+7", "+7"}, {"0", "+0"}, {"050", "+50"}, {"150", kRefused}};
+      {"5", "+5"},       {"-12", "-12"},    {"+7", "+7"},     {"0", "+0"},     {"050", "+50"},
+      {"150", kRefused}, {"+-5", kRefused}, {"5-", kRefused}, {"+", kRefused}, {"", kRefused}};
   for (const auto& [typed, stored] : cases) EXPECT_EQ(HandicapText(typed), stored) << typed;
 }
 

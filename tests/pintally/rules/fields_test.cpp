@@ -2,6 +2,7 @@
 
 #include "pintally/rules/bowler_fields.h"
 #include "pintally/rules/option_fields.h"
+#include "pintally/rules/team_fields.h"
 #include "tests/support/leagues.h"
 
 namespace pins::test {
@@ -25,6 +26,51 @@ TEST(BowlerField, IsHeldToTheLeaguesMaxima) {
     EXPECT_EQ(EditBowlerField(league, bowler, field, highest), FieldEdit::Stored);
     EXPECT_EQ(EditBowlerField(league, bowler, field, too_high), FieldEdit::AboveMaximum);
     EXPECT_EQ(bowler.Text(field), highest);
+  }
+}
+
+TEST(BowlerField, TakesATeamAsTheLeagueSpellsItAndNoDivisionZero) {
+  using enum BowlerFieldNumber;
+  const struct {
+    BowlerFieldNumber field;
+    std::string_view typed;
+    FieldEdit edit;
+    std::string_view stored;
+  } cases[] = {
+      {Team, "EAGLES", FieldEdit::Stored, "Eagles"},   {Team, " owls", FieldEdit::Stored, "owls"},
+      {Team, "Owls", FieldEdit::Stored, "owls"},       {Team, "Hawks", FieldEdit::UnknownTeam, "~"},
+      {Division, "0", FieldEdit::Refused, "1"},        {Division, "9", FieldEdit::Stored, "9"},
+      {LastName, "smith", FieldEdit::Stored, "Smith"},
+  };
+  const League league = MakeLeague({test::Team({"Eagles"}), test::Team({"owls"})}, 1, {});
+  for (const auto& [field, typed, edit, stored] : cases) {
+    BowlerRecord bowler = NewLeagueBowler();
+    EXPECT_EQ(EditBowlerField(league, bowler, field, typed), edit) << typed;
+    EXPECT_EQ(bowler.Text(field), stored) << typed;
+  }
+}
+
+TEST(TeamField, IsStoredWithoutLeadingBlanksAndNoDivisionZero) {
+  using enum TeamFieldNumber;
+  const struct {
+    TeamFieldNumber field;
+    std::string_view typed;
+    std::string_view stored;  // Empty when the answer is refused.
+  } cases[] = {
+      {Name, " Hawks", "Hawks"}, {Name, "   ", ""},    {Name, " $aves", ""},
+      {Division, "0", ""},       {Division, "3", "3"},
+  };
+  for (const auto& [field, typed, stored] : cases) {
+    League league =
+        MakeLeague({test::Team({"Eagles", "1"})}, 1, {Bowler({"Lee", "Ann", "F", "1", "Eagles"})});
+    TeamRecord& team = league.TeamTable[0];
+    const TeamRecord before = team;
+    EXPECT_EQ(EditTeamField(league, team, field, typed), !stored.empty()) << typed;
+    EXPECT_EQ(team.Text(field), stored.empty() ? before.Text(field) : stored) << typed;
+    if (field == Name) {
+      EXPECT_EQ(league.BowlerRecords[0].Text(BowlerFieldNumber::Team),
+                stored.empty() ? "Eagles" : stored);
+    }
   }
 }
 

@@ -84,6 +84,42 @@ TEST(Match, PostsEachTeamFigureGrossOrNetAsItsOwnOptionSays) {
   }
 }
 
+TEST(Match, CreditsNoHandicapForAGameWithoutEntries) {
+  const struct {
+    std::string_view handicap;
+    ForfeitCode forfeit;
+    Series eagles;
+    TeamRecord team;
+    std::string_view week;
+  } cases[] = {
+      {"+50",
+       ForfeitCode::First,
+       {"", "", ""},
+       Team({"Eagles", "1", "+50", "0", "8", "0", "0", "0"}),
+       "3000 0 0   0   0       "},
+      {"-6",
+       ForfeitCode::First,
+       {"", "", ""},
+       Team({"Eagles", "1", "-6", "0", "8", "0", "0", "0"}),
+       "3000 0 0   0   0       "},
+      {"+50",
+       ForfeitCode::None,
+       {"100", "120", ""},
+       Team({"Eagles", "1", "+50", "2", "6", "170", "320", "320"}),
+       "3200 2 150 170 0       "},
+  };
+  for (const auto& [handicap, forfeit, eagles, team, week] : cases) {
+    League league = TwoTeams();
+    league.TeamTable[0].SetField(TeamFieldNumber::Handicap, handicap);
+    const Match match = Play(league, eagles, {"110", "180", "150"}, forfeit);
+    PostMatch(league, match);
+    EXPECT_EQ(league.TeamTable[0].Bytes(), team.Bytes()) << handicap;
+    EXPECT_EQ(TeamWeeksOf(league, match, {2026, 9, 3})[0].Bytes(),
+              "09-03-2026Eagles        " + std::string(week))
+        << handicap;
+  }
+}
+
 TEST(Match, TakesAHighSeriesOnlyFromAFullOneAndLeavesAnAbsentBowlerAlone) {
   const std::pair<Series, std::string_view> cases[] = {
       {{"200", "190*", "90hnm"}, "6   780   130           48020090 "},

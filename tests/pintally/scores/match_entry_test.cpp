@@ -70,6 +70,20 @@ TEST_F(MatchEntry, TakesAMatchWithAReplacementThroughToTheFiles) {
                                           Today() + "Owls          3102 5 215 300 200     ");
 }
 
+TEST_F(MatchEntry, RefusesAMistypedGameWithATone) {
+  OpenMatch()
+      .Type("1--{Enter}AANN{Enter}1+2{Enter}160AV{Enter}187.6{Enter}150B0{Enter}1/2{Enter}")
+      .ExpectBells(7)
+      .Type("-{Enter}.{Enter}AVG{Enter}")
+      .ExpectAt({6, 41}, Blanks(13) + "0hnm    avg" + Blanks(12) + "0 ")
+      .Type("{Esc}")
+      .Answer(kClosingQuestion, "p{Enter}");
+  LeaveAndSave();
+  EXPECT_THAT(scratch.Read("TEST.BSD"),
+              testing::StartsWith(Today() + "Lee           Ann           F131      0hnm  avg   " +
+                                  "      0   "));
+}
+
 TEST_F(MatchEntry, RefusesTeamsThatCannotMeet) {
   league = MakeLeague({Team({"Eagles"}), Team({"Owls"}), Team({"Rams", "2"}), Team({})}, 1, {});
   OpenSheets()
@@ -125,7 +139,8 @@ TEST_F(MatchEntry, AWeeklyFileThatFailsIsReportedAndTheMatchStillPosted) {
   scratch.MakeReadOnly("TEST.TSD");
   OpenMatch().Type("{Esc}{Enter}").Answer("ERROR 70:PINTALLY:", "{Enter}{Enter}");
   LeaveAndSave();
-  EXPECT_EQ(Saved<TeamRecord>(".LDA")[0].Text(TeamFieldNumber::PointsWon), "18");
+  // Nobody bowled, so neither handicap counts and every game is a tie.
+  EXPECT_EQ(Saved<TeamRecord>(".LDA")[0].Text(TeamFieldNumber::PointsWon), "14");
   EXPECT_FALSE(scratch.Has("TEST.BSD"));
 }
 

@@ -42,6 +42,32 @@ TEST_F(SearchPanel, TakesATeamsSeriesThroughToTheFiles) {
                 Today() + "Smith         John          M133250*  90hnm 200bo       540 ");
 }
 
+TEST_F(SearchPanel, RefusesAMistypedGameWithATone) {
+  league.ConfigLines.Set(Option::SaveBowlerStats, "Y");
+  OpenPanel()
+      .Type("1smith{Enter}y{Enter}")
+      .Answer("Avg: 180 Valid Input", "--{Enter}AANN{Enter}1+2{Enter}160AV{Enter}187.6{Enter}")
+      .Type("150B0{Enter}1/2{Enter}")
+      .ExpectBells(7)
+      .ExpectAt({13, 31}, "║ String 1 ║        ║")
+      .Type("-{Enter}.{Enter}AVG{Enter}")
+      .Answer("Bowler Total: 0 Team Total: 0. Ok? (Y/N):", "y{Enter}")
+      .Answer("NO MORE MATCHES! Press 'Enter'", "{Enter}{Esc}");
+  EXPECT_EQ(scratch.Read("TEST.BSD"),
+            Today() + "Smith         John          M131      0hnm  avg         0   ");
+}
+
+TEST_F(SearchPanel, PassesOverEmptySlots) {
+  ASSERT_TRUE(league.BowlerRecords[3].IsEmptySlot());
+  OpenPanel()
+      .Type("5{Enter}n{Enter}n{Enter}n{Enter}")
+      .Answer("NO MORE MATCHES! Press 'Enter'", "{Enter}")
+      .Type("41{Enter}n{Enter}n{Enter}n{Enter}")
+      .Answer("NO MORE MATCHES! Press 'Enter'", "{Enter}{Esc}");
+  SaveAndExit();
+  EXPECT_EQ(Saved<BowlerRecord>(".BDA"), league.BowlerRecords);
+}
+
 TEST_F(SearchPanel, WithoutAMatchShowsTheNamesOrSaysSo) {
   OpenPanel().Type("1Lee s{Enter}").Answer("BOWLER NAME MENU", "{Enter}");
   session->Type("5x{Enter}").Answer("TEAM NAME MENU", "{Enter}");

@@ -40,7 +40,7 @@ TEST_F(Maintenance, EditsBowlersUntilAValueIsTooHighAndResortsThem) {
               ElementsAre(league.BowlerRecords[1],
                           Bowler({"Smith", "John", "M", "1", "Eagles", "Y", "3", "560",
                                   "186.6666666666", "540", "190"}),
-                          Bowler({"Young", "Ann", "F", "1", "OWLS", "N", "0", "4695", "156.5",
+                          Bowler({"Young", "Ann", "F", "1", "Owls", "N", "0", "4695", "156.5",
                                   "520", "200", "60"}),
                           league.BowlerRecords[3]));
 }

@@ -48,6 +48,33 @@ TEST_F(NewLeague, IsSetUpIntoItsFourFiles) {
   EXPECT_EQ(scratch.Snapshot(), files);
 }
 
+TEST_F(NewLeague, AsksAgainAfterSlipsOfTheHand) {
+  Start()
+      .Answer("New League. Select 'SETUP' to begin.", "1")
+      .Answer("League Name: ", "Monday{Enter}2{Enter}1{Enter}")
+      .Answer("Is League Data Correct? (Y/N):", "{Enter}{Esc}y{Enter}")
+      .Answer("Enter Team Name # 1", " Tigers{Enter}{Enter}+-5{Enter}5-{Enter}+{Enter}-5{Enter}")
+      .Answer("Enter Team Name # 2", "eagles{Enter}{Enter}{Enter}")
+      .Answer("Is Team Data Correct? (Y/N):", "{Enter}")
+      .Click({1, 1})
+      .Type("y{Enter}")
+      .Answer("BOWLER 1, 1 TO GO", "smith{Enter}john{Enter}m{Enter}0{Enter}{Enter}EAGLES{Enter}")
+      .ExpectAt({10, 41}, "eagles")
+      .Type("{Enter}")
+      .Answer("BOWLER 2, 0 TO GO", "lee{Enter}ann{Enter}f{Enter}2{Enter} tigers{Enter}{Enter}")
+      .Answer("Is Bowler Data Correct? (Y/N):", "{Esc}{Enter}y{Enter}")
+      .Expect(" 1) Options/Defaults");
+
+  const std::string figures = "0   0     0             0  0  0  0  " + std::string(47, '\0');
+  EXPECT_EQ(scratch.Read("TEST.CTL"), "Monday\r\n 2 \r\n 1 \r\n");
+  EXPECT_EQ(scratch.Read("TEST.LDA"),
+            "Tigers        1-5 0   0   0   0    0      "
+            "eagles        1+0 0   0   0   0    0      ");
+  EXPECT_EQ(scratch.Read("TEST.BDA"), "Lee           Ann           F2Tigers        N" + figures +
+                                          "Smith         John          M1eagles        N" +
+                                          figures);
+}
+
 TEST_F(NewLeague, OffersOnlySetupAndRefusesMoreSlotsThanItsCapacity) {
   Start({"500", "/F:NEW"}).Expect("New League.").Click({15, 35}).Type("0{Down}{Enter}");
   session->Answer("League Name: ", "{Enter}60{Enter}9{Enter}{F2}")
