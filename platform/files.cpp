@@ -76,13 +76,17 @@ std::string FullDirectory(const std::string& native_path) {
   return WithSeparator(directory);
 }
 
+// What a file is worth: a scratch file can be made again, and so is not worth a wait for the disk.
+enum class Worth { Kept, Scratch };
+
 // The next contents of a file, written beside it under a hidden name until `Commit`.
 class Draft {
  public:
-  explicit Draft(const std::string& native_path)
+  explicit Draft(const std::string& native_path, Worth worth = Worth::Kept)
       : target_(FollowLinks(native_path)),
         path_(DirectoryOf(target_) + "." + target_.substr(target_.rfind('/') + 1) + "." +
-              std::to_string(getpid())) {}
+              std::to_string(getpid())),
+        synced_(worth == Worth::Kept) {}
   ~Draft() {
     if (!committed_) unlink(path_.c_str());
   }
@@ -98,19 +102,20 @@ class Draft {
       fchmod(file->number(), status.st_mode & ACCESSPERMS);
     }
     if (const Error error = WriteAt(*file, 0, bytes); Failed(error)) return error;
-    return file->SyncAndClose();
+    return synced_ ? file->SyncAndClose() : file->Close();
   }
 
   Error Commit() {
     committed_ = std::rename(path_.c_str(), target_.c_str()) == 0;
     if (!committed_) return SystemError();
-    SyncDirectoryOf(target_);
+    if (synced_) SyncDirectoryOf(target_);
     return Error::None;
   }
 
  private:
   std::string target_;
   std::string path_;
+  bool synced_;
   bool committed_ = false;
 };
 
@@ -126,13 +131,13 @@ Error CopyTo(const Descriptor& file, std::string_view path) {
 }
 
 Error Replace(std::string_view path, std::string_view bytes,
-              std::optional<std::string_view> backup_path) {
+              std::optional<std::string_view> backup_path, Worth worth = Worth::Kept) {
   const Result<std::string> native = NativePath(path);
   if (!native) return native.error();
   const Result<Descriptor> old = OpenRegularFile(*native, O_RDWR);
   if (!old && old.error() != Error::NotFound) return old.error();
 
-  Draft draft(*native);
+  Draft draft(*native, worth);
   if (const Error error = draft.Write(bytes, *old); Failed(error)) return error;
   if (old && backup_path) {
     if (const Error error = CopyTo(*old, *backup_path); Failed(error)) return error;
@@ -195,6 +200,10 @@ Result<std::string> ReadFilePart(std::string_view path, std::size_t offset, std:
 
 Error ReplaceFile(std::string_view path, std::string_view bytes) {
   return Replace(path, bytes, std::nullopt);
+}
+
+Error ReplaceScratchFile(std::string_view path, std::string_view bytes) {
+  return Replace(path, bytes, std::nullopt, Worth::Scratch);
 }
 
 Error ReplaceFile(std::string_view path, std::string_view bytes, std::string_view backup_path) {

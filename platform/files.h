@@ -2,7 +2,8 @@
 //
 // In a path, backslash and slash both separate and a drive letter is ignored. Each name is matched
 // without regard to case, the exact spelling first. Only regular files are read or written, and a
-// read-only file is never changed. Whatever a call has written is on the disk when it returns.
+// read-only file is never changed. Whatever a call has written is on the disk when it returns,
+// unless the call says otherwise.
 #pragma once
 
 #include <cstddef>
@@ -43,6 +44,10 @@ Error ReplaceFile(std::string_view path, std::string_view bytes);
 
 // The same, and the file that is replaced becomes the one at `backup_path`, which is as safe.
 Error ReplaceFile(std::string_view path, std::string_view bytes, std::string_view backup_path);
+
+// The same for a file that the program can make again. It may be lost when the machine fails, and
+// so is written without waiting for the disk.
+Error ReplaceScratchFile(std::string_view path, std::string_view bytes);
 
 // Writes `record` after the last whole record of its size, over any fragment. A missing file is
 // created. A failure leaves no part of the record behind.
