@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/large_league.h"
 #include "league/records/league.h"
@@ -27,23 +29,33 @@ double MillisecondsToScreen(Session::Time start, const Session& session) {
 struct Cost {
   double milliseconds = 0;
   double megabytes = 0;
+  std::size_t bytes = 0;  // Sent to the terminal.
 };
 
 double PeakMegabytes(const Session& session) {
   return LeadingDecimal(session.Status("VmHWM")) / 1024;
 }
 
-template <typename Run>
-Cost MedianOf(Run run) {
-  std::vector<Cost> costs(kRuns);
-  std::ranges::generate(costs, run);
-  std::ranges::sort(costs, {}, &Cost::milliseconds);
-  return costs[kRuns / 2];
+// Each round measures every case once, so that whatever else the machine does falls on them
+// alike. Gives each case's median round, by time.
+template <typename Case, typename Run>
+std::vector<Cost> MediansOf(const std::vector<Case>& cases, Run run) {
+  std::vector<std::vector<Cost>> rounds(cases.size());
+  for (int round = 0; round < kRuns; ++round) {
+    for (std::size_t i = 0; i < cases.size(); ++i) rounds[i].push_back(run(cases[i]));
+  }
+  std::vector<Cost> medians;
+  for (std::vector<Cost>& costs : rounds) {
+    std::ranges::sort(costs, {}, &Cost::milliseconds);
+    medians.push_back(costs[kRuns / 2]);
+  }
+  return medians;
 }
 
 // A program with a menu: a text at a place on its first screen, and the keys from there to the
 // menu.
 struct MenuProgram {
+  const char* name;
   std::string path;
   std::vector<std::string> arguments;
   Position at;
@@ -52,30 +64,40 @@ struct MenuProgram {
   std::string down_key;
 };
 
-void MeasureMenu(const Scratch& scratch, const char* name, const MenuProgram& program) {
+Cost MeasureMenu(const Scratch& scratch, const MenuProgram& program) {
   const test::Setting setting = {.environment = {{"LC_ALL", "C.UTF-8"}}};
-  std::size_t bar_bytes = 0;
-  const Cost cost = MedianOf([&] {
-    Session session(scratch, program.path, program.arguments, setting);
-    const double time =
-        MillisecondsToScreen(session.started(), session.ExpectAt(program.at, program.text));
-    const std::size_t before = session.Type(program.keys).Settle().terminal().BytesReceived();
-    bar_bytes = session.Send(program.down_key).Settle().terminal().BytesReceived() - before;
-    return Cost{time, PeakMegabytes(session)};
-  });
-  std::printf("  %-16s first screen %5.1f ms   menu %4.1f MB   bar move %3zu bytes\n", name,
-              cost.milliseconds, cost.megabytes, bar_bytes);
+  Session session(scratch, program.path, program.arguments, setting);
+  const double time =
+      MillisecondsToScreen(session.started(), session.ExpectAt(program.at, program.text));
+  const std::size_t before = session.Type(program.keys).Settle().terminal().BytesReceived();
+  const std::size_t bar_bytes =
+      session.Send(program.down_key).Settle().terminal().BytesReceived() - before;
+  return {time, PeakMegabytes(session), bar_bytes};
 }
 
-void MeasureMenus(const Scratch& scratch) {
-  std::puts("Beside dialog --menu, with the largest league loaded");
-  MeasureMenu(scratch, "pintally",
-              {"pintally", kOnLeague, {23, 24}, "Press F1", "{Enter}", "\x1b[B"});
+std::vector<MenuProgram> MenuPrograms() {
   std::vector<std::string> menu = {"--begin", "3", "28", "--menu", "MAIN MENU", "17", "32", "10"};
   for (const char key : std::string_view("1234567890")) {
     menu.insert(menu.end(), {{key}, "BOWLER - Scores"});
   }
-  MeasureMenu(scratch, "dialog --menu", {"/usr/bin/dialog", menu, {19, 38}, "OK", "", "\x1bOB"});
+  return {
+      {"pintally", "pintally", kOnLeague, {23, 24}, "Press F1", "{Enter}", "\x1b[B"},
+      {"pinlore", "pinlore", kOnLeague, {23, 24}, "Press F1", "{Enter}", "\x1b[B"},
+      {"pinsmith", "pinsmith", kOnLeague, {9, 61}, "Press ENTER to", "{Enter}", "\x1b[B"},
+      {"pinporch", "pinporch", {}, {7, 60}, "Main Menu", "", "\x1b[B"},
+      {"dialog --menu", "/usr/bin/dialog", menu, {19, 38}, "OK", "", "\x1bOB"},
+  };
+}
+
+void MeasureMenus(const Scratch& scratch) {
+  std::puts("Beside dialog --menu, with the largest league there");
+  const std::vector<MenuProgram> programs = MenuPrograms();
+  const std::vector<Cost> costs = MediansOf(
+      programs, [&](const MenuProgram& program) { return MeasureMenu(scratch, program); });
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    std::printf("  %-16s first screen %5.1f ms   menu %4.1f MB   bar move %3zu bytes\n",
+                programs[i].name, costs[i].milliseconds, costs[i].megabytes, costs[i].bytes);
+  }
 }
 
 void MeasureIdling(const Scratch& scratch) {
@@ -118,25 +140,25 @@ const std::vector<Job> kJobs = {
 };
 
 Cost Measure(const Scratch& scratch, const Job& job) {
-  return MedianOf([&] {
-    Session session(scratch, job.program, kOnLeague);
-    for (const std::string& keys : job.approach) session.Settle().Type(keys);
-    session.Settle();
-    const Session::Time start = std::chrono::steady_clock::now();
-    session.Type(job.start).Expect(job.text_when_done).Settle();
-    const double time = MillisecondsToScreen(start, session);
-    if (!job.file.empty()) scratch.Remove(job.file);
-    return Cost{time, PeakMegabytes(session)};
-  });
+  Session session(scratch, job.program, kOnLeague);
+  for (const std::string& keys : job.approach) session.Settle().Type(keys);
+  session.Settle();
+  const Session::Time start = std::chrono::steady_clock::now();
+  session.Type(job.start).Expect(job.text_when_done).Settle();
+  const double time = MillisecondsToScreen(start, session);
+  if (!job.file.empty()) scratch.Remove(job.file);
+  return {time, PeakMegabytes(session)};
 }
 
 void MeasureJobs(const Scratch& largest, const Scratch& half) {
   std::puts("36 weeks of                  891 bowlers           450 bowlers");
   for (const Job& job : kJobs) {
-    const Cost large = Measure(largest, job);
-    const Cost small = Measure(half, job);
-    std::printf("  %-24s %5.1f ms %4.1f MB      %5.1f ms %4.1f MB\n", job.name, large.milliseconds,
-                large.megabytes, small.milliseconds, small.megabytes);
+    const std::vector<const Scratch*> leagues = {&largest, &half};
+    const std::vector<Cost> costs =
+        MediansOf(leagues, [&](const Scratch* league) { return Measure(*league, job); });
+    std::printf("  %-24s %5.1f ms %4.1f MB      %5.1f ms %4.1f MB\n", job.name,
+                costs[0].milliseconds, costs[0].megabytes, costs[1].milliseconds,
+                costs[1].megabytes);
   }
 }
 

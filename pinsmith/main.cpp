@@ -38,6 +38,7 @@ Editor ParseCommandLine(const std::vector<Switch>& switches) {
 
 [[noreturn]] void EditorMain(const std::vector<Switch>& switches) {
   OpenTerminal("Pinsmith");
+  ReportRunTimeFaults();
   CheckMemory();
   Editor editor = ParseCommandLine(switches);
   WriteAt({1, 1}, "Loading Pinsmith ... Please Wait", kPlain);

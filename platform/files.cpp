@@ -96,10 +96,12 @@ Result<Descriptor> OpenReplaced(const std::string& native_path, AtLink at_link, 
 // The next contents of a file, written beside it under a hidden name until `Commit`.
 class Draft {
  public:
-  explicit Draft(std::string target)
+  // A draft that is not `synced` is written without waiting for the disk.
+  explicit Draft(std::string target, bool synced = true)
       : target_(std::move(target)),
         path_(DirectoryOf(target_) + "." + target_.substr(target_.rfind('/') + 1) + "." +
-              std::to_string(getpid())) {}
+              std::to_string(getpid())),
+        synced_(synced) {}
   Draft(const Draft&) = delete;
   Draft& operator=(const Draft&) = delete;
   ~Draft() {
@@ -107,6 +109,7 @@ class Draft {
   }
 
   const std::string& target() const { return target_; }
+  bool synced() const { return synced_; }
 
   // The draft gets the permissions and owner of `model`, as far as the file system has any.
   Error Write(std::string_view bytes, const Descriptor& model) {
@@ -119,7 +122,7 @@ class Draft {
       fchmod(file->number(), status.st_mode & ACCESSPERMS);
     }
     if (const Error error = WriteAt(*file, 0, bytes); Failed(error)) return error;
-    return file->SyncAndClose();
+    return synced_ ? file->SyncAndClose() : file->Close();
   }
 
   Error Commit() {
@@ -130,14 +133,15 @@ class Draft {
  private:
   std::string target_;
   std::string path_;
+  bool synced_;
   bool committed_ = false;
 };
 
 // One rename of a save: a draft, and the file that it replaces, kept open so that a failure later
 // in the save can put it back. A link that it replaces is not put back.
 struct Step {
-  Step(const std::string& target, Descriptor replaced_file, std::size_t of_file)
-      : draft(target), replaced(std::move(replaced_file)), file(of_file) {}
+  Step(const std::string& target, bool synced, Descriptor replaced_file, std::size_t of_file)
+      : draft(target, synced), replaced(std::move(replaced_file)), file(of_file) {}
 
   void Undo() const {
     if (!replaced) {
@@ -145,7 +149,7 @@ struct Step {
       return;
     }
     const Result<std::string> bytes = ReadAt(replaced, 0, SizeOf(replaced));
-    Draft back(draft.target());
+    Draft back(draft.target(), draft.synced());
     if (bytes && !Failed(back.Write(*bytes, replaced))) std::ignore = back.Commit();
   }
 
@@ -161,7 +165,7 @@ Error Prepare(const FileUpdate& update, std::size_t file, std::deque<Step>& step
   const std::string target = update.at_link == AtLink::Follow ? FollowLinks(*native) : *native;
   Result<Descriptor> old = OpenReplaced(target, update.at_link, O_RDWR);
   if (!old) return old.error();
-  Step& step = steps.emplace_back(target, std::move(*old), file);
+  Step& step = steps.emplace_back(target, !update.scratch, std::move(*old), file);
   if (const Error error = step.draft.Write(update.bytes, step.replaced); Failed(error)) {
     return error;
   }
@@ -173,7 +177,7 @@ Error Prepare(const FileUpdate& update, std::size_t file, std::deque<Step>& step
   if (!bytes) return bytes.error();
   Result<Descriptor> old_backup = OpenReplaced(*backup, AtLink::Replace, O_RDONLY);
   if (!old_backup) return old_backup.error();
-  Step& backup_step = steps.emplace_back(*backup, std::move(*old_backup), file);
+  Step& backup_step = steps.emplace_back(*backup, !update.scratch, std::move(*old_backup), file);
   return backup_step.draft.Write(*bytes, step.replaced);
 }
 
@@ -242,13 +246,23 @@ SaveOutcome ReplaceFiles(std::span<const FileUpdate> files) {
       return {error, file};
     }
   }
-  for (const Step& step : steps) SyncDirectoryOf(step.draft.target());
+  for (const Step& step : steps) {
+    if (step.draft.synced()) SyncDirectoryOf(step.draft.target());
+  }
   return {};
 }
 
 Error ReplaceFile(std::string_view path, std::string_view bytes, AtLink at_link) {
   const FileUpdate update{
       .path = std::string(path), .bytes = std::string(bytes), .at_link = at_link};
+  return ReplaceFiles({&update, 1}).error;
+}
+
+Error ReplaceScratchFile(std::string_view path, std::string_view bytes) {
+  const FileUpdate update{.path = std::string(path),
+                          .bytes = std::string(bytes),
+                          .at_link = AtLink::Replace,
+                          .scratch = true};
   return ReplaceFiles({&update, 1}).error;
 }
 

@@ -2,7 +2,8 @@
 //
 // In a path, backslash and slash both separate and a drive letter is ignored. Each name is matched
 // without regard to case, the exact spelling first. Only regular files are read or written, and a
-// read-only file is never changed. Whatever a call has written is on the disk when it returns.
+// read-only file is never changed. Whatever a call has written is on the disk when it returns,
+// unless the call says otherwise.
 #pragma once
 
 #include <cstddef>
@@ -49,6 +50,8 @@ struct FileUpdate {
   std::string bytes;
   std::string backup_path;  // Unless empty, the file that is replaced becomes this one.
   AtLink at_link = AtLink::Follow;
+  bool scratch =
+      false;  // The program can make it again: it is written without waiting for the disk.
 };
 
 // How a save went, and when it failed, the index of the file that it failed on.
@@ -64,6 +67,10 @@ SaveOutcome ReplaceFiles(std::span<const FileUpdate> files);
 
 // Creates the file or replaces it whole. Whatever goes wrong, it is the old file or the new one.
 Error ReplaceFile(std::string_view path, std::string_view bytes, AtLink at_link = AtLink::Follow);
+
+// The same for a file of the program's own that it can make again: a link in its place is replaced,
+// and it is written without waiting for the disk, so a failing machine may lose it.
+Error ReplaceScratchFile(std::string_view path, std::string_view bytes);
 
 // Writes `record` after the last whole record of its size, over any fragment. A missing file is
 // created. A failure leaves no part of the record behind.

@@ -58,29 +58,49 @@ int OwnForeground(int foreground, int background) {
   return black_reads_better ? kOwnBlack : kOwnWhite;
 }
 
-std::string PenSequence(Palette palette, Attribute attribute) {
+// A pen as the parameters of its escape sequence, each with its leading ";".
+struct Pen {
+  std::string modes;  // What the reset switches off: blinking, bold, reverse.
+  std::string foreground;
+  std::string background;
+};
+
+Pen PenOf(Palette palette, Attribute attribute) {
   const int foreground = attribute & 0x0F;
   const int background = attribute >> 4 & 0x07;
 
-  std::string sequence = "\x1b[0";
-  if ((attribute & 0x80) != 0) sequence += ";5";
+  Pen pen;
+  if ((attribute & 0x80) != 0) pen.modes += ";5";
   switch (palette) {
     case Palette::Full:
-      sequence += ";38;5;" + std::to_string(kNearestOf256[foreground]);
-      sequence += ";48;5;" + std::to_string(kNearestOf256[background]);
+      pen.foreground = ";38;5;" + std::to_string(kNearestOf256[foreground]);
+      pen.background = ";48;5;" + std::to_string(kNearestOf256[background]);
       break;
     case Palette::Sixteen: {
       const int own = OwnForeground(foreground, background);
-      sequence += ";" + std::to_string(own < 8 ? 30 + own : 90 + own - 8);
-      sequence += ";" + std::to_string(40 + kNearestOf8[background]);
+      pen.foreground = ";" + std::to_string(own < 8 ? 30 + own : 90 + own - 8);
+      pen.background = ";" + std::to_string(40 + kNearestOf8[background]);
       break;
     }
     case Palette::Monochrome:
-      if (foreground > static_cast<int>(Colour::DarkGrey)) sequence += ";1";
-      if (background >= static_cast<int>(Colour::Red)) sequence += ";7";
+      if (foreground > static_cast<int>(Colour::DarkGrey)) pen.modes += ";1";
+      if (background >= static_cast<int>(Colour::Red)) pen.modes += ";7";
       break;
   }
-  return sequence + "m";
+  return pen;
+}
+
+// Only the colours that differ, unless a mode has to be switched off.
+std::string PenChange(Palette palette, std::optional<Attribute> from, Attribute to) {
+  const Pen pen = PenOf(palette, to);
+  const std::optional<Pen> earlier = from ? std::optional(PenOf(palette, *from)) : std::nullopt;
+  if (!earlier || earlier->modes != pen.modes) {
+    return "\x1b[0" + pen.modes + pen.foreground + pen.background + "m";
+  }
+  std::string changes;
+  if (earlier->foreground != pen.foreground) changes += pen.foreground;
+  if (earlier->background != pen.background) changes += pen.background;
+  return changes.empty() ? "" : "\x1b[" + changes.substr(1) + "m";
 }
 
 // The row a 24-row window does without: the lowest that is one cell over and over.
@@ -147,7 +167,8 @@ void Painter::MoveTo(Position at) {
 }
 
 void Painter::SetPen(Attribute attribute) {
-  if (std::exchange(pen_, attribute) != attribute) bytes_ += PenSequence(palette_, attribute);
+  const std::optional<Attribute> earlier = std::exchange(pen_, attribute);
+  if (earlier != attribute) bytes_ += PenChange(palette_, earlier, attribute);
 }
 
 int Painter::WindowRow(int screen_row) const {

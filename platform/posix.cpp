@@ -70,6 +70,10 @@ Descriptor::~Descriptor() {
 Error Descriptor::SyncAndClose() {
   const bool synced = fsync(number_) == 0 || errno == EINVAL;  // Devices cannot be synced.
   if (!synced) return SystemError();
+  return Close();
+}
+
+Error Descriptor::Close() {
   return close(std::exchange(number_, -1)) == 0 ? Error::None : SystemError();
 }
 

@@ -22,6 +22,7 @@ class Descriptor {
 
   // Gets what was written onto the disk, where there is one behind it, and closes.
   Error SyncAndClose();
+  Error Close();
 
  private:
   int number_;

@@ -84,6 +84,15 @@ void ClearOrdinary() {
   tty::Send(Repeat("\n", tty::Size().rows) + "\x1b[H");
 }
 
+void ReportFaultsWith(void (*report)(int signal)) { tty::OnFault(report); }
+
+void WriteOrdinaryAscii(std::string_view text) {
+  ShowOrdinaryScreen();
+  tty::Send(text);
+}
+
+void WaitForNextKey() { tty::AwaitByte(); }
+
 bool ScreenIsHidden() {
   return tty::CurrentMode() == tty::Mode::FullScreen && !window_size.HoldsScreen();
 }

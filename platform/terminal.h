@@ -55,4 +55,13 @@ void WriteOrdinaryLine(std::string_view text = "");
 // Moves what the ordinary screen holds up into the scrollback.
 void ClearOrdinary();
 
+// From now on a fault (a crash or an abort) calls `report` with the signal's number, on the cleared
+// ordinary screen, before the terminal is put back and the program ends. It runs in a signal
+// handler, so it must take no memory and may write and wait only with the two calls below.
+void ReportFaultsWith(void (*report)(int signal));
+// ASCII text as it stands, with CR LF line ends.
+void WriteOrdinaryAscii(std::string_view text);
+// Forgets the keys typed ahead, and waits for one more.
+void WaitForNextKey();
+
 }  // namespace pins

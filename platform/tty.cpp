@@ -33,6 +33,8 @@ constexpr std::string_view kLeaveFullScreen =
 constexpr std::array kEndingSignals = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,
                                        SIGABRT, SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV,
                                        SIGUSR2, SIGALRM, SIGTERM, SIGXCPU, SIGSYS};
+// Those that tell of a fault in the program, not of a wish to end it.
+constexpr std::array kFaultSignals = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
 
 termios found_settings;
 std::atomic<Mode> current_mode = Mode::Released;
@@ -41,6 +43,7 @@ std::atomic<bool> continued = false;
 bool motion_reported = false;
 sigset_t mask_while_waiting;
 std::array<struct sigaction, NSIG> earlier_actions;
+std::atomic<void (*)(int)> fault_report = nullptr;
 
 void TakeKeyboard() {
   termios settings = found_settings;
@@ -54,7 +57,21 @@ void EnterFullScreen() {
   motion_reported = false;
 }
 
+bool IsFault(int signal) { return std::ranges::count(kFaultSignals, signal) > 0; }
+
+void ClearOrdinaryScreen() {
+  for (int row = 0; row < Size().rows; ++row) Send("\n");
+  Send("\x1b[H");
+}
+
+// A fault in the report itself comes back here without one, and so only ends the program.
 void OnEndingSignal(int signal) {
+  void (*const report)(int) = fault_report.exchange(nullptr);
+  if (report && current_mode != Mode::Released && IsFault(signal)) {
+    SetMode(Mode::Ordinary);
+    ClearOrdinaryScreen();
+    report(signal);
+  }
   SetMode(Mode::Released);
   sigaction(signal, &earlier_actions[signal], nullptr);
   raise(signal);
@@ -68,7 +85,8 @@ void OnDisturbance(int signal) {
 void Handle(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
-  action.sa_flags = SA_ONSTACK;
+  // A fault must get through even while the handler runs.
+  action.sa_flags = SA_ONSTACK | (IsFault(signal) ? SA_NODEFER : 0);
   sigaction(signal, &action, &earlier_actions[signal]);
 }
 
@@ -107,6 +125,14 @@ bool Open() {
   if (isatty(STDOUT_FILENO) == 0 || tcgetattr(STDIN_FILENO, &found_settings) != 0) return false;
   HandleSignals();
   return true;
+}
+
+void OnFault(void (*report)(int signal)) { fault_report = report; }
+
+void AwaitByte() {
+  tcflush(STDIN_FILENO, TCIFLUSH);
+  char byte = 0;
+  while (read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) continue;
 }
 
 Mode CurrentMode() { return current_mode; }

@@ -21,6 +21,13 @@ enum class Mode {
 // False when there is no terminal. From here on, any signal that ends the program releases it.
 bool Open();
 
+// From now on a fault (a crash or an abort) calls `report` with the signal's number, on the cleared
+// ordinary screen, before the terminal is released. It runs in the signal handler.
+void OnFault(void (*report)(int signal));
+
+// Forgets the keys typed ahead and waits for the next byte, in a signal handler too.
+void AwaitByte();
+
 Mode CurrentMode();
 void SetMode(Mode mode);
 

@@ -31,8 +31,7 @@ Result<int> UnpackHelp(std::string_view packed_name) {
   if (!packed) return packed.error();
   const Result<std::string> pages = lzhuf::Unpack(*packed);
   if (!pages) return pages.error();
-  if (const Error error = ReplaceFile(HelpPageFile, *pages, AtLink::Replace); Failed(error))
-    return error;
+  if (const Error error = ReplaceScratchFile(HelpPageFile, *pages); Failed(error)) return error;
   return static_cast<int>(pages->size() / HelpPage::kRecordSize);
 }
 

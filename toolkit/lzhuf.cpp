@@ -1,7 +1,5 @@
 #include "toolkit/lzhuf.h"
 
-#include <algorithm>
-
 #include "toolkit/symbol_tree.h"
 
 namespace pins::lzhuf {
@@ -13,14 +11,21 @@ class BitReader {
   explicit BitReader(std::string_view bytes) : bytes_(bytes) {}
 
   int Read(int count) {
+    const int bits = Peek(count);
+    Skip(count);
+    return bits;
+  }
+
+  int Peek(int count) const {
     int bits = 0;
-    for (int i = 0; i < count; ++i, ++next_) {
-      const int byte =
-          next_ / 8 < bytes_.size() ? static_cast<unsigned char>(bytes_[next_ / 8]) : 0;
-      bits = bits << 1 | (byte >> (7 - next_ % 8) & 1);
+    for (std::size_t at = next_; at < next_ + count; ++at) {
+      const int byte = at / 8 < bytes_.size() ? static_cast<unsigned char>(bytes_[at / 8]) : 0;
+      bits = bits << 1 | (byte >> (7 - at % 8) & 1);
     }
     return bits;
   }
+
+  void Skip(int count) { next_ += count; }
 
   // Further past the end than the code of a last symbol could reach.
   bool Exhausted() const { return next_ / 8 > bytes_.size() + 4; }
@@ -30,15 +35,28 @@ class BitReader {
   std::size_t next_ = 0;
 };
 
-int ReadPosition(BitReader& stream) {
-  Code code;
-  auto found = kPositionCodes.end();
-  while (found == kPositionCodes.end()) {
-    code = {code.bits << 1 | stream.Read(1), code.length + 1};
-    found = std::ranges::find(kPositionCodes, code);
+constexpr int kLongestPositionCode = 8;
+
+struct UpperBits {
+  int value = 0;
+  int code_length = 0;
+};
+
+// The upper bits of a position by the eight bits that its code begins.
+constexpr auto kUpperBitsByLead = [] {
+  std::array<UpperBits, 1 << kLongestPositionCode> table;
+  for (int value = 0; value < std::ssize(kPositionCodes); ++value) {
+    const auto [bits, length] = kPositionCodes[value];
+    const int rest = kLongestPositionCode - length;
+    for (int tail = 0; tail < 1 << rest; ++tail) table[bits << rest | tail] = {value, length};
   }
-  const auto upper = static_cast<int>(found - kPositionCodes.begin());
-  return upper << kPlainPositionBits | stream.Read(kPlainPositionBits);
+  return table;
+}();
+
+int ReadPosition(BitReader& stream) {
+  const UpperBits upper = kUpperBitsByLead[stream.Peek(kLongestPositionCode)];
+  stream.Skip(upper.code_length);
+  return upper.value << kPlainPositionBits | stream.Read(kPlainPositionBits);
 }
 
 std::size_t ClaimedLength(std::string_view packed) {

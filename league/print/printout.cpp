@@ -7,8 +7,8 @@
 namespace pins {
 namespace {
 
-// How many lines go out between two looks at the keyboard: less than a screenful.
-constexpr int kLinesPerLook = 16;
+// How often the keyboard is looked at: a pause key takes effect at once, to the eye.
+constexpr auto kTimeBetweenLooks = std::chrono::milliseconds(200);
 
 OpenedOutput OpenOutput(const Destination& destination) {
   if (destination.device == OutputDevice::Printer) return OpenPrinter();
@@ -64,7 +64,9 @@ bool Printout::Close() {
 
 // The lines so far are passed on first, so that a pause holds back only what is still to come.
 void Printout::AfterLine() {
-  if (lines_++ % kLinesPerLook != 0) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < next_look_) return;
+  next_look_ = now + kTimeBetweenLooks;
   if (on_printer_) Refresh();  // It may keep us waiting.
   output_->Flush();
   RefreshWhileBusy();

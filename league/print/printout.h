@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -47,7 +48,7 @@ class Printout {
   std::unique_ptr<Output> output_;
   std::string_view module_;
   SheetWriter sheet_;
-  int lines_ = 0;
+  std::chrono::steady_clock::time_point next_look_;  // At the first line already.
 
   // Nothing may draw while the sheet is on the screen: that would bring the full screen back.
   Scoped<bool> clock_;

@@ -21,4 +21,8 @@ namespace pins::pinsmith {
 // error's number is the exit code.
 [[noreturn]] void ErrorExitHandler(Error error);
 
+// From now on a fault, such as a crash, ends with the same notice and debug screen, as far as a
+// signal handler can show them, and then the terminal is put back.
+void ReportRunTimeFaults();
+
 }  // namespace pins::pinsmith

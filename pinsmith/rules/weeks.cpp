@@ -1,5 +1,7 @@
 #include "pinsmith/rules/weeks.h"
 
+#include <algorithm>
+
 #include "pinsmith/rules/entries.h"
 #include "toolkit/dates.h"
 
@@ -21,7 +23,8 @@ bool DateRange::Holds(std::string_view date) const {
 }
 
 bool HasCode(std::string_view entry, std::string_view code) {
-  return Contains(LowerCase(entry), code);
+  const auto same = [](char in_entry, char in_code) { return LowerCase(in_entry) == in_code; };
+  return std::search(entry.begin(), entry.end(), code.begin(), code.end(), same) != entry.end();
 }
 
 Count SeriesOf(const TeamWeekRecord& week) {

@@ -72,7 +72,7 @@ std::vector<Week> WeeksWithin(const DateRange& range, std::span<const Week* cons
   return within;
 }
 
-// Whether a score entry carries the code, anywhere and in any letter case.
+// Whether a score entry carries the code, which is in lower case, anywhere and in any letter case.
 bool HasCode(std::string_view entry, std::string_view code);
 
 // The pins of the games that were played, and of the entries that are not averages.

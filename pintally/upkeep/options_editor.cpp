@@ -11,6 +11,9 @@
 namespace pins::pintally {
 namespace {
 
+// The name under which the options editor reports its errors.
+constexpr std::string_view kModule = "PINSMITH";
+
 constexpr std::string_view kOptionsTitle = "Options/Defaults";
 constexpr std::string_view kNamesTitle = "Defaults Editor";
 
@@ -85,10 +88,7 @@ void EditDefaults(State& state) {
     state.screen.HelpTopic = Topic::SaveOptions;
     if (!Confirm(state, "SAVE CHANGES? (Y/N):", Tone::Error).IsYes()) continue;
     state.league.ConfigLines = *edited;
-    if (Failed(SaveConfigData(state))) {
-      ShowError(state);
-      return;
-    }
+    if (StatsErrorTrap(state, SaveConfigData(state), kModule, ErrorMode::Show)) return;
   }
 }
 

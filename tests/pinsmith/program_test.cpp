@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 
 #include "tests/pinsmith/pinsmith.h"
@@ -6,6 +7,8 @@ namespace pins::test {
 namespace {
 
 using Pinsmith = PinsmithTest;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view kPageFile = "$$$help$$$.pdt";
 
@@ -85,6 +88,19 @@ TEST_F(Pinsmith, GrowsNoFileOfALeagueThatCannotGrowWhole) {
   session->Type("{Backspace}4{Enter}{Backspace}3{Enter}");
   Dismiss("!!  Disk Error  --  ENTER to Continue  !!").Expect("Main Menu");
   EXPECT_EQ(scratch.Snapshot(), before);
+}
+
+TEST_F(Pinsmith, ShowsTheDebugScreenAfterAFaultAndPutsTheTerminalBack) {
+  Open().Signal(SIGABRT).Answer("Undetermined error in Pinsmith!", " ");
+  session->ExpectExit(128 + SIGABRT).Expect("Important Debug info").Expect("ExitCode   = 134");
+  EXPECT_FALSE(session->terminal().OnFullScreen());
+  EXPECT_TRUE(session->LineRestored());
+  EXPECT_TRUE(scratch.Has(kPageFile));
+
+  // Being told to end is no fault.
+  Open().Signal(SIGTERM).ExpectExit(128 + SIGTERM);
+  EXPECT_THAT(session->terminal().Text(), Not(HasSubstr("Undetermined")));
+  EXPECT_TRUE(session->LineRestored());
 }
 
 TEST_F(Pinsmith, GrowsALeagueThatPintallyThenLoads) {

@@ -35,6 +35,7 @@ class Emulator {
   // The PC attribute of a cell, on a terminal of 256 colours.
   Attribute ColoursAt(Position at) const;
   bool ReversedAt(Position at) const { return CellAt(at).attrs.reverse; }
+  bool BlinkingAt(Position at) const { return CellAt(at).attrs.blink; }
   // Nothing while the cursor is hidden.
   std::optional<Position> CursorAt() const;
 

@@ -38,7 +38,7 @@ TEST_F(OptionsEditor, AsksAfterAnyAnswerAndEndsWhenTheSaveFails) {
       .Expect(kSaveQuestion)
       .ExpectAt({6, 51}, "300")
       .Type("y{Enter}")
-      .Answer("ERROR 70:PINFILES:SaveConfigData. Press 'Enter'", "{Enter}")
+      .Answer("ERROR 70:PINSMITH:SaveConfigData. Press 'Enter'", "{Enter}")
       .Expect("MAIN MENU");
 }
 
