@@ -69,15 +69,8 @@ void ShowRunTimeNotice() {
   for (const std::string_view line : kLines) WriteLine({line});
 }
 
-struct RunTimeState {
-  int exit_code = 0;
-  int in_out_result = 0;
-  const void* error_address = nullptr;
-  std::int64_t free_stack = 0;
-};
-
-// Whatever this machine has no counterpart of is 0 or NIL.
-void ShowDebugInfo(const RunTimeState& state) {
+// Whatever this machine has no counterpart of, or a signal handler cannot find out, is 0 or NIL.
+void ShowDebugInfo(int exit_code) {
   WriteLine();
   WriteLine({"Important Debug info"});
   WriteLine({"-------------------------------------"});
@@ -95,21 +88,21 @@ void ShowDebugInfo(const RunTimeState& state) {
   WritePointerLine("FreeList   = ", nullptr);
   WritePointerLine("HeapError  = ", nullptr);
   WritePointerLine("ExitProc   = ", nullptr);
-  WriteNumberLine("ExitCode   = ", state.exit_code);
-  WritePointerLine("ErrorAddr  = ", state.error_address);
+  WriteNumberLine("ExitCode   = ", exit_code);
+  WritePointerLine("ErrorAddr  = ", nullptr);
   WriteLine({"RandSeed   = 0"});
   WriteLine({"FileMode   = 0"});
-  WriteNumberLine("StackLimit = ", state.free_stack);
-  WriteNumberLine("InOutRes   = ", state.in_out_result);
+  WriteLine({"StackLimit = 0"});
+  WriteLine({"InOutRes   = 0"});
   WriteLine({"Test8087   = 0"});
 }
 
-// A signal ends the program with 128 and its number. Its handler runs on a stack of its own, so the
-// program's stack is not to be measured.
-void ReportFault(int signal) {
+// A run-time error, which here is a fault signal, ends the program with 128 and the signal's
+// number. Its handler runs on a stack of its own, so the program's stack is not to be measured.
+void ErrorExitHandler(int signal) {
   ShowRunTimeNotice();
   WaitForNextKey();
-  ShowDebugInfo({.exit_code = 128 + signal});
+  ShowDebugInfo(128 + signal);
 }
 
 }  // namespace
@@ -134,23 +127,9 @@ void FatalError(std::string_view message, Count number) {
   EndProgram(ExitCode::Failure);
 }
 
-void ErrorExitHandler(Error error) {
-  FlushKeyboard();
-  ClearOrdinary();
-  ShowRunTimeNotice();
-  ReadEvent();
-  const int number = static_cast<int>(error);
-  ShowDebugInfo({.exit_code = number,
-                 .in_out_result = number,
-                 .error_address = __builtin_return_address(0),
-                 .free_stack = FreeStack()});
-  WriteOrdinaryLine("Run-time error " + IntegerText(number) + ".");
-  EndProgram(static_cast<ExitCode>(number));
-}
-
 void ReportRunTimeFaults() {
   system_version = SystemVersion();
-  ReportFaultsWith(ReportFault);
+  ReportFaultsWith(ErrorExitHandler);
 }
 
 }  // namespace pins::pinsmith

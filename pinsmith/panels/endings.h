@@ -17,11 +17,7 @@ namespace pins::pinsmith {
 
 [[noreturn]] void FatalError(std::string_view message, Count number);
 
-// The end after an error that no screen provides for: a notice, a key, and the debug screen. The
-// error's number is the exit code.
-[[noreturn]] void ErrorExitHandler(Error error);
-
-// From now on a fault, such as a crash, ends with the same notice and debug screen, as far as a
+// From now on a fault, such as a crash, ends with a notice, a key and the debug screen, as far as a
 // signal handler can show them, and then the terminal is put back.
 void ReportRunTimeFaults();
 
