@@ -38,7 +38,7 @@ struct Control {
   int team_size = 0;
 };
 
-// The control file from its three items or lines. Counts outside their limits are `BadData`.
+// The control file from its three lines. Counts outside their limits are `BadData`.
 Result<Control> ParseControl(const std::vector<std::string>& items);
 
 // The control file with its counts in the form of `count_text`: `PrintForm`, or bare digits.
