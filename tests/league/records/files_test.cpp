@@ -59,6 +59,28 @@ TEST(WeeklyFile, HasOnlyWholeRecordsEachRewrittenInItsPlace) {
   EXPECT_EQ(*ReadRecords<TeamWeekRecord>(scratch.Path("A.TSD")), (std::vector{first, second}));
 }
 
+TEST(SheetFile, IsNeverOneOfALeaguesOwnFiles) {
+  const Scratch scratch;
+  for (const char* name : {"TUES.CTL", "TUES.CFG", "TUES.LDA", "TUES.BDA", "TUES.LOL", "TUES.BOL",
+                           "TUES.TSD", "TUES.BSD"}) {
+    scratch.Write(name, "records");
+  }
+  const auto before = scratch.Snapshot();
+  for (const char* name : {"TUES.TSD", "tues.bsd", "Tues.Ctl", "NEW.LDA", ".cfg"}) {
+    EXPECT_EQ(OpenSheetFile(scratch.Path(name)).error(), Error::BadName) << name;
+    EXPECT_EQ(OpenSheetFile(scratch.Path() + "x\\..\\" + name).error(), Error::BadName) << name;
+  }
+  EXPECT_EQ(scratch.Snapshot(), before);
+
+  for (const char* name : {"TUES.TSD.SHT", "TUES.TSDX", "TSD", "TEAM.PS"}) {
+    OpenedOutput sheet = OpenSheetFile(scratch.Path(name));
+    ASSERT_TRUE(sheet) << name;
+    (*sheet)->Write("line\r\n");
+    EXPECT_EQ((*sheet)->Close(), Error::None);
+    EXPECT_EQ(scratch.Read(name), "line\r\n");
+  }
+}
+
 TEST(Stems, AreListedOnlyWhereAProgramCanOpenThem) {
   const Scratch scratch;
   for (const char* name :
