@@ -18,17 +18,25 @@ namespace {
 
 constexpr std::size_t kMostHeld = 32 << 10;
 
+// A printer that takes nothing for this long has stalled, and the printout is a device error.
+constexpr std::chrono::seconds kPrinterPatience(30);
+
 Descriptor ScratchFile() { return Descriptor(memfd_create("pintally", MFD_CLOEXEC)); }
 
 class FileOutput : public Output {
  public:
-  explicit FileOutput(Descriptor file) : file_(std::move(file)) {}
+  explicit FileOutput(Descriptor file,
+                      std::optional<std::chrono::milliseconds> patience = std::nullopt)
+      : file_(std::move(file)), patience_(patience) {}
 
  private:
-  Error Deliver(std::string_view text) override { return WriteAll(file_.number(), text); }
+  Error Deliver(std::string_view text) override {
+    return WriteAll(file_.number(), text, patience_);
+  }
   Error Finish() override { return file_.SyncAndClose(); }
 
   Descriptor file_;
+  std::optional<std::chrono::milliseconds> patience_;
 };
 
 class ScreenOutput : public Output {
@@ -60,7 +68,8 @@ class PrintJob : public Output {
                                       "-o", "cpi=12", "-o", "lpi=7", "-o", "page-left=45", "-o",
                                       "page-right=18", "-o", "page-top=36", "-o", "page-bottom=36"},
                             .input = spool_.number(),
-                            .output = chatter.number()});
+                            .output = chatter.number(),
+                            .patience = kPrinterPatience});
     if (status < 0) return Error::NoDevice;
     return status == 0 ? Error::None : Error::Device;
   }
@@ -75,19 +84,20 @@ bool HasDefaultDestination() {
   const int status = Run({.words = {"lpstat", "-d"},
                           .settings = {"LC_ALL=C"},
                           .input = nothing.number(),
-                          .output = answer.number()});
+                          .output = answer.number(),
+                          .patience = kPrinterPatience});
   std::array<char, 256> text{};
   return status == 0 && pread(answer.number(), text.data(), text.size() - 1, 0) > 0 &&
          Contains(text.data(), "default destination: ");
 }
 
 OpenedOutput OpenPrinterDevice(const std::string& native_path) {
-  // A printer that is switched off must not hold up the open; a busy one may hold up a write.
-  constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY;
-  Descriptor device(open(native_path.c_str(), kFlags | O_NONBLOCK, 0666));
+  // A printer that is switched off must not hold up the open; a busy one may hold up a write, but
+  // not for ever.
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  Descriptor device(open(native_path.c_str(), kFlags, 0666));
   if (!device) return SystemError() == Error::Denied ? Error::Denied : Error::NoDevice;
-  fcntl(device.number(), F_SETFL, O_APPEND);
-  return {std::make_unique<FileOutput>(std::move(device))};
+  return {std::make_unique<FileOutput>(std::move(device), kPrinterPatience)};
 }
 
 }  // namespace

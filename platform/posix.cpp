@@ -1,8 +1,10 @@
 #include "platform/posix.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +63,46 @@ int Start(const Command& command, pid_t& child) {
   return error;
 }
 
+// The time that a step may still take, counted from the last one.
+class Deadline {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit Deadline(std::chrono::milliseconds patience) : patience_(patience) { Restart(); }
+
+  void Restart() { end_ = Clock::now() + patience_; }
+  bool Passed() const { return Clock::now() >= end_; }
+  // In milliseconds, for `poll`.
+  int Left() const {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end_ - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+  }
+
+ private:
+  std::chrono::milliseconds patience_;
+  Clock::time_point end_;
+};
+
+// Returns once the child has ended, or once it has gone `patience` without reading any more of
+// `input`, which it shares with us; then it is killed.
+void WaitForProgress(pid_t child, int input, std::chrono::milliseconds patience) {
+  const Descriptor ended(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
+  // A kernel that cannot watch the child lets it take its time.
+  if (!ended) return;
+  constexpr int kLookEvery = 1000;  // milliseconds
+  const auto read_so_far = [input] { return input >= 0 ? lseek(input, 0, SEEK_CUR) : off_t{0}; };
+  Deadline deadline(patience);
+  for (off_t read = read_so_far(); !deadline.Passed();) {
+    pollfd end = {.fd = ended.number(), .events = POLLIN, .revents = 0};
+    if (poll(&end, 1, std::min(deadline.Left(), kLookEvery)) > 0) return;
+    if (const off_t now = read_so_far(); now != read) {
+      read = now;
+      deadline.Restart();
+    }
+  }
+  kill(child, SIGKILL);
+}
+
 }  // namespace
 
 Descriptor::~Descriptor() {
@@ -102,11 +144,21 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
-Error WriteAll(int descriptor, std::string_view bytes) {
+Error WriteAll(int descriptor, std::string_view bytes,
+               std::optional<std::chrono::milliseconds> patience) {
+  Deadline deadline(patience.value_or(std::chrono::milliseconds(0)));
   while (!bytes.empty()) {
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return SystemError();
-    if (written > 0) bytes.remove_prefix(written);
+    if (written > 0) {
+      bytes.remove_prefix(written);
+      deadline.Restart();
+      continue;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN || !patience) return SystemError();
+    if (deadline.Passed()) return Error::Device;
+    pollfd room = {.fd = descriptor, .events = POLLOUT, .revents = 0};
+    poll(&room, 1, deadline.Left());
   }
   return Error::None;
 }
@@ -127,6 +179,7 @@ Result<Descriptor> OpenRegularFile(const std::string& native_path, int flags) {
 int Run(const Command& command) {
   pid_t child = 0;
   if (const int error = Start(command, child); error != 0) return -error;
+  if (command.patience) WaitForProgress(child, command.input, *command.patience);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
   return status;

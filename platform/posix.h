@@ -1,6 +1,8 @@
 // Thin conveniences over the system calls. For platform/ only.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,7 +36,10 @@ Error SystemError();
 // An environment variable; empty when it is not set.
 std::string Environment(const char* name);
 
-Error WriteAll(int descriptor, std::string_view bytes);
+// Where the descriptor does not block, waits for room if given the patience; once that passes
+// without a byte taken, the write is a `Device` error.
+Error WriteAll(int descriptor, std::string_view bytes,
+               std::optional<std::chrono::milliseconds> patience = std::nullopt);
 
 // Opens a regular file. Anything else, and a read-only file for writing, is `Denied`.
 Result<Descriptor> OpenRegularFile(const std::string& native_path, int flags);
@@ -44,6 +49,8 @@ struct Command {
   std::vector<std::string> settings;  // NAME=value, put before our own environment.
   int input = -1;                     // Descriptors to give it in place of the terminal.
   int output = -1;
+  // A child that goes this long without ending or reading more of its input is killed.
+  std::optional<std::chrono::milliseconds> patience;
 };
 
 // Runs the command, without a shell, to its end: 0 when it succeeded. A program that could not be

@@ -74,13 +74,14 @@ FileUpdate ControlUpdate(const State& state) {
   return {.path = league.File(LeagueControlFile), .bytes = ControlText(control, PrintForm)};
 }
 
+// The title is the whole first line, commas and all, without the blanks it starts with.
 Error ReadControl(const State& state, League& league) {
-  const Result<std::vector<std::string>> items = ReadItems(league.File(LeagueControlFile));
-  if (!items) return items.error();
+  const Result<std::vector<std::string>> lines = ReadLines(league.File(LeagueControlFile));
+  if (!lines) return lines.error();
   ShowMessageBox(state, "Loading Control Data...");
-  const Result<Control> control = ParseControl(*items);
+  const Result<Control> control = ParseControl(*lines);
   if (!control) return control.error();
-  league.LeagueTitle = control->title;
+  league.LeagueTitle = TrimLeft(control->title);
   league.TeamCount = control->team_count;
   league.TeamSize = control->team_size;
   return Error::None;

@@ -3,6 +3,7 @@
 #include "league/kit/errors.h"
 #include "league/kit/hot_keys.h"
 #include "league/kit/messages.h"
+#include "league/records/files.h"
 
 namespace pins {
 namespace {
@@ -12,7 +13,7 @@ constexpr auto kTimeBetweenLooks = std::chrono::milliseconds(200);
 
 OpenedOutput OpenOutput(const Destination& destination) {
   if (destination.device == OutputDevice::Printer) return OpenPrinter();
-  if (destination.device == OutputDevice::Disk) return OpenFileOutput(destination.path);
+  if (destination.device == OutputDevice::Disk) return OpenSheetFile(destination.path);
   Display().Clear();
   return OpenScreenOutput();
 }

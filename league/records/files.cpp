@@ -48,6 +48,17 @@ std::string ControlText(const Control& control, std::string (*count_text)(Count)
   return JoinLines({control.title, count_text(control.team_count), count_text(control.team_size)});
 }
 
+OpenedOutput OpenSheetFile(std::string_view path) {
+  const std::string_view name = path.substr(path.find_last_of("/\\:") + 1);
+  const std::string_view extension = name.substr(std::min(name.rfind('.'), name.size()));
+  for (const std::string_view league_file :
+       {LeagueControlFile, LeagueConfigFile, LeagueTeamFile, TeamBackupFile, LeagueBowlerFile,
+        BowlerBackupFile, BowlerYearlyStatsFile, TeamYearlyStatsFile}) {
+    if (EqualIgnoringCase(extension, league_file)) return Error::BadName;
+  }
+  return OpenFileOutput(path);
+}
+
 Error ReadOptions(std::string_view path, Options& options) {
   const Result<std::vector<std::string>> lines = ReadLines(path);
   if (!lines) return lines.error();

@@ -8,6 +8,7 @@
 
 #include "league/records/league.h"
 #include "platform/files.h"
+#include "platform/output.h"
 
 namespace pins {
 
@@ -38,11 +39,16 @@ struct Control {
   int team_size = 0;
 };
 
-// The control file from its three items or lines. Counts outside their limits are `BadData`.
+// The control file from its three lines. Counts outside their limits are `BadData`.
 Result<Control> ParseControl(const std::vector<std::string>& items);
 
 // The control file with its counts in the form of `count_text`: `PrintForm`, or bare digits.
 std::string ControlText(const Control& control, std::string (*count_text)(Count));
+
+// Opens a sheet or report for appending, and creates it when it is missing. A name that ends in
+// the extension of a league's own file, in any letter case, is `BadName`: text among its records
+// would spoil them.
+OpenedOutput OpenSheetFile(std::string_view path);
 
 // Reads the file over `options`. A short file leaves the later ones as they are and is `PastEnd`.
 Error ReadOptions(std::string_view path, Options& options);

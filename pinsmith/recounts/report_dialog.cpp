@@ -1,5 +1,6 @@
 #include "pinsmith/recounts/report_dialog.h"
 
+#include "league/records/files.h"
 #include "pinsmith/panels/date_dialogs.h"
 #include "pinsmith/panels/screens.h"
 #include "toolkit/dialogs.h"
@@ -37,11 +38,11 @@ std::optional<std::string> AskReportFile(const std::string& directory) {
 OpenedOutput OpenDestination(const Editor& editor, const ReportMenu& menu, Destination where) {
   if (where == Destination::Printer) return OpenPrinter();
   if (where == Destination::UsualFile) {
-    return OpenFileOutput(editor.EditorLeaguePath + std::string(menu.usual_file));
+    return OpenSheetFile(editor.EditorLeaguePath + std::string(menu.usual_file));
   }
   if (where != Destination::NamedFile) return Error::None;
   const std::optional<std::string> path = AskReportFile(editor.EditorLeaguePath);
-  return path ? OpenFileOutput(*path) : Error::None;
+  return path ? OpenSheetFile(*path) : Error::None;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "league/kit/league_files.h"
 #include "league/kit/messages.h"
 #include "league/kit/start_up.h"
+#include "league/records/files.h"
 #include "pintally/panels/bowler_form.h"
 #include "pintally/panels/info_boxes.h"
 #include "pintally/panels/resort.h"
@@ -13,6 +14,21 @@ namespace pins::pintally {
 namespace {
 
 using enum TeamFieldNumber;
+
+// A league that has lost only its control file still has the files that setup writes anew. They
+// are replaced only when the user says so; Enter keeps them.
+bool MayReplaceLeftovers(State& state) {
+  const League& league = state.league;
+  std::string names;
+  int found = 0;
+  for (const std::string_view extension : {LeagueTeamFile, LeagueBowlerFile, LeagueConfigFile}) {
+    if (!FileExists(league.File(extension))) continue;
+    names.append(found++ == 0 ? "" : ", ").append(league.LeagueName).append(extension);
+  }
+  if (found == 0) return true;
+  names += found == 1 ? " EXISTS! OK to REPLACE it? (Y/N):" : " EXIST! OK to REPLACE them? (Y/N):";
+  return Confirm(state, names, Tone::Error).IsYes();
+}
 
 // Each of the questions below returns false after Esc.
 
@@ -153,7 +169,7 @@ void SaveNewLeague(State& state) {
 
 void LeagueSetup(State& state) {
   ShowTitleBar(state, "League Setup", WorkArea::Clear);
-  if (!EnterLeagueData(state)) return;
+  if (!MayReplaceLeftovers(state) || !EnterLeagueData(state)) return;
   EnterInitialTeams(state);
   EnterInitialBowlers(state);
   SaveNewLeague(state);

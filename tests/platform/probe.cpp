@@ -1,5 +1,6 @@
 // A program with nothing but the platform layer in it. Each letter tries one service, and row 3
 // lists what has happened.
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -16,6 +17,15 @@ namespace {
 std::string Print(OpenedOutput output, const std::string& text) {
   if (output) (*output)->Write(text);
   return "error" + std::to_string(static_cast<int>(output ? (*output)->Close() : output.error()));
+}
+
+// The same, with the whole seconds it took.
+std::string PrintTimed() {
+  const auto started = std::chrono::steady_clock::now();
+  const std::string outcome = Print(OpenPrinter(), "line\r\n");
+  const auto took = std::chrono::steady_clock::now() - started;
+  return outcome + " in " +
+         std::to_string(std::chrono::duration_cast<std::chrono::seconds>(took).count()) + "s";
 }
 
 std::string ShowLongSheet() {
@@ -38,6 +48,7 @@ std::string Try(const Event& event) {
     case 'f': Display().Write({25, 1}, "footer", 0x70); return "footer";
     case 'i': RunCommandInterpreter(); return "back";
     case 'p': return Print(OpenPrinter(), "╔═╗\r\n\f"_pc);
+    case 't': return PrintTimed();
     case 'q': WriteOrdinaryLine("Goodbye"); EndProgram(ExitCode::Success);
     case 's': return ShowLongSheet();
     default: return std::to_string(static_cast<int>(event.key));

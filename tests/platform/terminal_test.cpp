@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -128,6 +131,34 @@ TEST_F(Terminal, CupsGetsOneJobInUtf8WithoutItsLastFormFeedAndItsRefusalsAreErro
 
   scratch.WriteScript("lp", "exit 1");
   session->Type("p").Expect("error0 error57.");
+}
+
+// A pipe that is full and never read, an `lp` that takes nothing, an `lpstat` that never answers.
+TEST_F(Terminal, APrinterThatTakesNothingForThirtySecondsIsLetGo) {
+  const std::string pipe = scratch.Path("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  while (write(writer, "full", 4) == 4) continue;
+  scratch.WriteScript("lpstat", "echo system default destination: lanes");
+  scratch.WriteScript("lp", "exec /bin/sleep 300");
+  scratch.WriteScript("silent/lpstat", "exec /bin/sleep 300");
+
+  const auto cups = [&](const std::string& path) {
+    return Setting{.environment = {{"PINTALLY_PRINTER", ""}, {"PATH", scratch.Path(path)}},
+                   .patience = std::chrono::seconds(45)};
+  };
+  Session device(
+      scratch, PROBE, {},
+      {.environment = {{"PINTALLY_PRINTER", pipe}}, .patience = std::chrono::seconds(45)});
+  Session job(scratch, PROBE, {}, cups(""));
+  Session destination(scratch, PROBE, {}, cups("silent"));
+  for (Session* printing : {&device, &job, &destination}) printing->Answer("log:", "t");
+  device.Expect("log: error57 in 3");
+  job.Expect("log: error57 in 3");
+  destination.Expect("log: error68 in 3");
+  close(reader);
+  close(writer);
 }
 
 }  // namespace

@@ -18,8 +18,6 @@
 namespace pins::test {
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(15);
-
 // Esc goes in the form that needs no pause after it.
 std::string BytesOfKey(std::string_view name) {
   static const std::map<std::string_view, std::string> keys = {{"Enter", "\r"},
@@ -88,7 +86,7 @@ std::string ProgramPath(std::string_view name) { return PROGRAM_DIR "/" + std::s
 
 Session::Session(const Scratch& scratch, const std::string& program,
                  const std::vector<std::string>& arguments, Setting setting)
-    : emulator_(setting.rows, setting.columns) {
+    : emulator_(setting.rows, setting.columns), patience_(setting.patience) {
   std::vector<std::string> words = arguments;
   words.insert(words.begin(), program.starts_with('/') ? program : ProgramPath(program));
   const winsize window = WindowOf(setting.rows, setting.columns);
@@ -210,7 +208,7 @@ Session& Session::ExpectExit(int code, Here here) {
 
 Session& Session::ExpectThat(std::string_view what, const std::function<bool()>& condition,
                              Here here) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  const auto deadline = std::chrono::steady_clock::now() + patience_;
   for (bool hopeless = false; !failed_;) {
     if ((emulator_.Settled() || hopeless) && condition()) break;
     if (hopeless) {

@@ -32,6 +32,8 @@ struct Setting {
   int columns = kScreenColumns;
   // Unless said here, the printer is the scratch file "printer" and the interpreter ends at once.
   std::map<std::string, std::string> environment;
+  // How long an expectation waits to be met.
+  std::chrono::seconds patience{15};
 };
 
 class Session {
@@ -99,6 +101,7 @@ class Session {
   Emulator emulator_;
   Time started_ = std::chrono::steady_clock::now();
   Time last_output_;
+  std::chrono::seconds patience_;
   int line_ = -1;
   pid_t child_ = -1;
   std::optional<int> exit_code_;

@@ -74,6 +74,21 @@ TEST_F(Kit, ThePickerOffersTheFirstTenLeagues) {
   session->Type("0").Expect("Options/Defaults").Expect("League: TEST");
 }
 
+TEST_F(Kit, TheTitleIsTheWholeFirstLineAndASaveKeepsIt) {
+  for (const auto& [title, saved] : {std::pair("Mixed, 1st Half ", "Mixed, 1st Half "),
+                                     {"  Monday, ", "Monday, "},
+                                     {"  Tuesday  ", "Tuesday  "}}) {
+    league.LeagueTitle = title;
+    program = "pinlore";
+    Open().Type("{F3}").ExpectAt({10, 37}, "║ 2  Owls");
+    program = "pintally";
+    Open();
+    SaveAndExit();
+    EXPECT_EQ(scratch.Read("TEST.CTL"), saved + std::string("\r\n 2 \r\n 2 \r\n"));
+    EXPECT_EQ(Saved<TeamRecord>(".LDA"), league.TeamTable);
+  }
+}
+
 TEST_F(Kit, ALeagueThatCannotBeLoadedEndsTheProgramAndIsLeftAlone) {
   const struct {
     std::string file;

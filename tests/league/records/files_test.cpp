@@ -9,20 +9,17 @@ namespace {
 
 TEST(ControlFile, IsReadInEveryFormAndRefusedWithImpossibleCounts) {
   const std::pair<std::string_view, Error> cases[] = {
-      {"Monday\r\n 12 \r\n 5 \r\n", Error::None},
-      {"  Monday\n12\n5\x1a", Error::None},
-      {"Monday,12, 5", Error::None},
-      {"Monday\r\n12\r\n", Error::PastEnd},
-      {"Monday\n100\n5\n", Error::BadData},
-      {"Monday\n12\n0\n", Error::BadData},
+      {"Mon, 1st\r\n 12 \r\n 5 \r\n", Error::None}, {"Mon, 1st\n12\n5\x1a", Error::None},
+      {"Mon, 1st, 12, 5", Error::PastEnd},          {"Mon, 1st\r\n12\r\n", Error::PastEnd},
+      {"Mon, 1st\n100\n5\n", Error::BadData},       {"Mon, 1st\n12\n0\n", Error::BadData},
   };
   const Scratch scratch;
   for (const auto& [text, error] : cases) {
     scratch.Write("A.CTL", text);
-    const Result<Control> control = ParseControl(*ReadItems(scratch.Path("A.CTL")));
+    const Result<Control> control = ParseControl(*ReadLines(scratch.Path("A.CTL")));
     EXPECT_EQ(control.error(), error) << text;
     if (control) {
-      EXPECT_EQ(ControlText(*control, PrintForm), "Monday\r\n 12 \r\n 5 \r\n");
+      EXPECT_EQ(ControlText(*control, PrintForm), "Mon, 1st\r\n 12 \r\n 5 \r\n");
     }
   }
 }
@@ -60,6 +57,28 @@ TEST(WeeklyFile, HasOnlyWholeRecordsEachRewrittenInItsPlace) {
   scratch.Write("A.TSD", BytesOf<TeamWeekRecord>({first, first}) + std::string(46, 'x'));
   EXPECT_EQ(RewriteRecord(scratch.Path("A.TSD"), 1, second), Error::None);
   EXPECT_EQ(*ReadRecords<TeamWeekRecord>(scratch.Path("A.TSD")), (std::vector{first, second}));
+}
+
+TEST(SheetFile, IsNeverOneOfALeaguesOwnFiles) {
+  const Scratch scratch;
+  for (const char* name : {"TUES.CTL", "TUES.CFG", "TUES.LDA", "TUES.BDA", "TUES.LOL", "TUES.BOL",
+                           "TUES.TSD", "TUES.BSD"}) {
+    scratch.Write(name, "records");
+  }
+  const auto before = scratch.Snapshot();
+  for (const char* name : {"TUES.TSD", "tues.bsd", "Tues.Ctl", "NEW.LDA", ".cfg"}) {
+    EXPECT_EQ(OpenSheetFile(scratch.Path(name)).error(), Error::BadName) << name;
+    EXPECT_EQ(OpenSheetFile(scratch.Path() + "x\\..\\" + name).error(), Error::BadName) << name;
+  }
+  EXPECT_EQ(scratch.Snapshot(), before);
+
+  for (const char* name : {"TUES.TSD.SHT", "TUES.TSDX", "TSD", "TEAM.PS"}) {
+    OpenedOutput sheet = OpenSheetFile(scratch.Path(name));
+    ASSERT_TRUE(sheet) << name;
+    (*sheet)->Write("line\r\n");
+    EXPECT_EQ((*sheet)->Close(), Error::None);
+    EXPECT_EQ(scratch.Read(name), "line\r\n");
+  }
 }
 
 TEST(Stems, AreListedOnlyWhereAProgramCanOpenThem) {

@@ -38,12 +38,14 @@ TEST_F(RangedStatistics, AreStillShownWhenTheReportFails) {
   Open({"/F:TEST"}, {.environment = {{"PINTALLY_PRINTER", ""}, {"PATH", scratch.Path()}}})
       .Type("T");
   ShowWeeks();
-  for (const auto& [output, error] :
-       {std::pair("P", "Printer Error"), {"Fno\\file{Enter}", "Disk Error"}}) {
+  for (const auto& [output, error] : {std::pair("P", "Printer Error"),
+                                      {"Fno\\file{Enter}", "Disk Error"},
+                                      {"FTest.tsd{Enter}", "Disk Error"}}) {
     Ask("{Alt-R}", output);
     Dismiss(error);
     Dismiss("Calculated ranged totals.");
   }
+  ExpectFile(TeamYearlyStatsFile, team_weeks);
   scratch.Remove("TEST.CFG");
   Ask("{Alt-R}", "A").ExpectAt({11, 27}, "Config file not found");
 }

@@ -7,8 +7,10 @@ class NewLeague : public PintallyTest {
  protected:
   // One team of one empty slot, as far as the last question.
   Session& EnterSmallestLeague() {
-    return Start()
-        .Answer("New League. Select 'SETUP' to begin.", "{Enter}{Enter}1{Enter}1{Enter}y{Enter}")
+    return EnterSmallestLeague(Start().Answer("New League. Select 'SETUP' to begin.", "{Enter}"));
+  }
+  Session& EnterSmallestLeague(Session& setup) {
+    return setup.Answer("League Name: ", "{Enter}1{Enter}1{Enter}y{Enter}")
         .Answer("Enter Team Name # 1", "{Esc}y{Enter}{Enter}")
         .Expect("Is Bowler Data Correct? (Y/N):");
   }
@@ -94,6 +96,26 @@ TEST_F(NewLeague, AFailedSaveCanBeAbortedOrRetried) {
   EnterSmallestLeague().LimitFileSize(100).Type("y{Enter}").Answer("ERROR 61", "{Enter}");
   session->LimitFileSize(-1).Answer("Abort or Retry?", "r{Enter}").Expect("Options/Defaults");
   EXPECT_EQ(scratch.Read("TEST.CTL"), "Pintally Version 3.2\r\n 1 \r\n 1 \r\n");
+}
+
+TEST_F(NewLeague, ReplacesTheFilesOfALeagueWithoutItsControlFileOnlyAfterAYes) {
+  WriteLeague(scratch, league);
+  scratch.Remove("TEST.CTL");
+  const auto before = scratch.Snapshot();
+  Start().Answer("New League.", "{Enter}");
+  session->Answer("TEST.LDA, TEST.BDA, TEST.CFG EXIST! OK to REPLACE them? (Y/N):", "{Enter}");
+  session->Answer("New League.", "{Enter}").Answer("OK to REPLACE them?", "n{Enter}");
+  session->Answer("New League.", "{Esc}").ExpectExit(0);
+  EXPECT_EQ(scratch.Snapshot(), before);
+
+  scratch.Remove("TEST.LDA");
+  scratch.Remove("TEST.CFG");
+  Start().Answer("New League.", "{Enter}");
+  EnterSmallestLeague(session->Answer("TEST.BDA EXISTS! OK to REPLACE it? (Y/N):", "y{Enter}"))
+      .Type("y{Enter}")
+      .Expect(" 1) Options/Defaults");
+  EXPECT_EQ(scratch.Read("TEST.BOL"), before.at("TEST.BDA"));
+  EXPECT_EQ(Saved<BowlerRecord>(".BDA"), std::vector{NewLeagueBowler()});
 }
 
 }  // namespace
