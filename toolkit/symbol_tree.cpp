@@ -30,10 +30,12 @@ void SymbolTree::Count(int symbol) {
     // Trading places with the last node of the same weight keeps the order.
     int last = node;
     while (nodes_[last + 1].weight == nodes_[node].weight) ++last;
-    std::swap(nodes_[node], nodes_[last]);
-    Adopt(node);
-    Adopt(last);
-    node = last;
+    if (last != node) {
+      std::swap(nodes_[node], nodes_[last]);
+      Adopt(node);
+      Adopt(last);
+      node = last;
+    }
     ++nodes_[node].weight;
   }
   ++nodes_[kRoot].weight;
