@@ -27,7 +27,7 @@ std::optional<std::string> AskField(State& state, BowlerFieldNumber field) {
 // Asks until it is one of the league's teams, and returns it as the league spells it.
 std::optional<std::string> AskTeam(State& state) {
   while (const std::optional<std::string> typed = AskField(state, Team)) {
-    if (auto name = TeamNameFor(state.league, typed->empty() ? kNoValue : *typed)) return name;
+    if (auto name = FindTeamName(state.league, typed->empty() ? kNoValue : *typed)) return name;
     ShowNameList(state, NameList::Teams);
   }
   return std::nullopt;

@@ -18,7 +18,7 @@ bool IsAboveMaximum(BowlerFieldNumber field, double value, const Options& option
 
 }  // namespace
 
-std::optional<std::string> TeamNameFor(const League& league, std::string_view typed) {
+std::optional<std::string> FindTeamName(const League& league, std::string_view typed) {
   const std::optional<int> team = FindTeam(league, typed);
   if (!team) return std::nullopt;
   return std::string(Trim(league.TeamTable[*team].Text(TeamFieldNumber::Name)));
@@ -28,7 +28,7 @@ FieldEdit EditBowlerField(const League& league, BowlerRecord& bowler, BowlerFiel
                           std::string_view typed) {
   std::string text = Capitalised(typed);
   if (field == Team) {
-    const std::optional<std::string> team = TeamNameFor(league, typed);
+    const std::optional<std::string> team = FindTeamName(league, typed);
     if (!team) return FieldEdit::UnknownTeam;
     text = *team;
   }

@@ -12,7 +12,7 @@ namespace pins::pintally {
 enum class FieldEdit { Stored, UnknownTeam, AboveMaximum, Refused };
 
 // The team a bowler plays for, as the team table spells it. Nothing when there is no such team.
-std::optional<std::string> TeamNameFor(const League& league, std::string_view typed);
+std::optional<std::string> FindTeamName(const League& league, std::string_view typed);
 
 // Whether the average follows a change of this field.
 constexpr bool SetsAverage(BowlerFieldNumber field) {

@@ -16,7 +16,7 @@ void MoveBowlers(League& league, const TeamRecord& team, std::string_view new_na
 
 // What the field stores of a typed answer; nothing when the answer is refused.
 std::optional<std::string> StoredText(TeamFieldNumber field, std::string_view typed) {
-  if (field == TeamFieldNumber::Name) return TeamNameOf(typed);
+  if (field == TeamFieldNumber::Name) return TypedTeamName(typed);
   if (field == TeamFieldNumber::Handicap) return HandicapText(typed);
   if (field == TeamFieldNumber::Division && !IsDivision(typed)) return std::nullopt;
   return std::string(typed);
@@ -24,7 +24,7 @@ std::optional<std::string> StoredText(TeamFieldNumber field, std::string_view ty
 
 }  // namespace
 
-std::optional<std::string> TeamNameOf(std::string_view typed) {
+std::optional<std::string> TypedTeamName(std::string_view typed) {
   const std::string_view name = Trim(typed);
   if (name.empty() || name.starts_with(ErasedEntryChar)) return std::nullopt;
   return std::string(name);

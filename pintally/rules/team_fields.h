@@ -11,7 +11,7 @@ namespace pins::pintally {
 
 // The name as it is stored, without leading blanks. Nothing for a name that is empty, or that would
 // make all the team's weekly records look erased.
-std::optional<std::string> TeamNameOf(std::string_view typed);
+std::optional<std::string> TypedTeamName(std::string_view typed);
 
 // The handicap as it is stored, with its sign; nothing when it is not digits after an optional
 // sign, or is outside -99 to +99.

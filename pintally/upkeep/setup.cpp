@@ -74,7 +74,7 @@ bool AskTeamName(State& state, TeamRecord& team) {
   while (true) {
     const Answer answer = InputField(state, PlaceOf(Name), WidthOf(Name), InputMode::TeamName);
     if (answer.EscapeStatus) return false;
-    if (const std::optional<std::string> name = TeamNameOf(answer.InputText)) {
+    if (const std::optional<std::string> name = TypedTeamName(answer.InputText)) {
       team.SetField(Name, *name);
       Put(state, PlaceOf(Name), team.GetField(Name), ink::kFormInput);
       return true;
