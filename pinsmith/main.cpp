@@ -28,6 +28,10 @@ Editor ParseCommandLine(const std::vector<Switch>& switches) {
     if (letter == 'P') editor.EditorLeaguePath = WithSeparator(value);
     if (letter == 'F') name = value;
   }
+  // A folder in the name goes on the end of the league path, as if it had come with "/P:".
+  const std::size_t name_start = name.find_last_of("\\/") + 1;
+  editor.EditorLeaguePath += name.substr(0, name_start);
+  name.erase(0, name_start);
   editor.LeagueGiven = !name.empty();
   if (editor.LeagueGiven) {
     editor.LeagueBase = editor.EditorLeaguePath + name;

@@ -130,6 +130,41 @@ TEST_F(Pinsmith, GrowsALeagueThatPintallyThenLoads) {
   EXPECT_EQ(scratch.Read(league.File(LeagueBowlerFile)), grown);
 }
 
+// A folder in the league's name goes after the "/P:" directory, and stays with the league.
+TEST_F(Pinsmith, KeepsALeagueNamedWithItsFolderInThatFolder) {
+  league.LeaguePath = "season/tuesday/";
+  WriteFiles();
+  Start({"/F:tuesday\\TEST", "/P:season"})
+      .Answer("Current League:  TEST", "R")
+      .Answer("?? Load Current League ??", "Y")
+      .Answer("MAIN MENU", "{F3}")
+      .ExpectAt({10, 37}, "║ 2  Owls")
+      .Type("{Esc}0")
+      .Answer("EXIT MENU", "4")
+      .Answer("Current League:  TEST", "T")
+      .Expect("Team Information");
+  EXPECT_TRUE(scratch.Has(league.File(TeamBackupFile)));
+
+  // The report's usual file has the hot letter of its item first.
+  const auto report = [&](std::string_view file, std::string_view box) {
+    ShowWeeks().Type("{Alt-R}");
+    TypeDate({2, 67}, "01052026");
+    TypeDate({3, 67}, "01052026").Answer("Select Output", file.substr(0, 1));
+    Dismiss(box);
+    return scratch.Read(league.LeaguePath + std::string(file));
+  };
+  EXPECT_THAT(report("TEAM.PS", "Calculated ranged totals."), HasSubstr("TEAM    : Eagles"));
+  session->Type("{F2}");
+  LeaveMenus().Type("{F2}").Answer("Save Changes", "N").Answer("Main Menu", "B");
+  EXPECT_THAT(report("BOWLER.PS", "Calculated information"), HasSubstr("Bowler  : Ann Lee"));
+
+  for (const auto& [name, bytes] : scratch.Snapshot()) {
+    EXPECT_TRUE(name == kPageFile || name.starts_with(league.LeaguePath)) << name;
+  }
+  // With the folder alone, the leagues to choose from are those in it.
+  Start({"/F:season/tuesday/"}).ExpectAt({8, 31}, "│    TEST       │");
+}
+
 TEST_F(Pinsmith, ReportsAMissingFileInTheSizeDialogueAndGoesOn) {
   Open();
   scratch.Remove("TEST.BDA");
