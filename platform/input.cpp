@@ -75,7 +75,6 @@ class Keyboard {
     }
     if (const std::optional<char> byte = tty::Receive(timeout)) {
       Queue(decoder_.Feed(*byte, steady_clock::now()));
-      Queue(decoder_.TakeLeftOver());
       return true;
     }
     if (!deadline || steady_clock::now() < *deadline) return false;
@@ -84,10 +83,11 @@ class Keyboard {
   }
 
  private:
-  void Queue(std::optional<Event> event) {
-    if (!event || ScreenIsHidden()) return;
-    if (event->key == Key::PointerMoved && !watch_.pointer) return;
-    queue_.push_back({event->key, ScreenPositionOf(event->pointer)});
+  void Queue(const std::vector<Event>& events) {
+    for (const Event& event : events) {
+      if (ScreenIsHidden() || (event.key == Key::PointerMoved && !watch_.pointer)) continue;
+      queue_.push_back({event.key, ScreenPositionOf(event.pointer)});
+    }
   }
 
   InputDecoder decoder_;

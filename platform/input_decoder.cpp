@@ -19,8 +19,10 @@ constexpr auto kFocusClickTime = 100ms;
 
 // The second parameter of a key's sequence.
 constexpr int kNoModifier = 1;
+constexpr int kShiftModifier = 2;
 constexpr int kAltModifier = 3;
 constexpr int kCtrlModifier = 5;
+constexpr int kCtrlShiftModifier = 6;
 
 // A key is known by the last character of its sequence, or by a number before a "~".
 struct KeyForm {
@@ -80,6 +82,22 @@ Key FindKey(char last, int number, int modifier) {
   return Key::Unknown;
 }
 
+// rxvt-unicode ends a numbered key with one of these in place of "~" and a second parameter.
+int RxvtModifier(char last) {
+  switch (last) {
+    case '^': return kCtrlModifier;
+    case '$': return kShiftModifier;
+    case '@': return kCtrlShiftModifier;
+    default: return 0;
+  }
+}
+
+// The same key with Alt: the form's own, or none.
+Key WithAlt(Key key) {
+  const auto form = std::ranges::find(kKeyForms, key, &KeyForm::plain);
+  return form == kKeyForms.end() ? Key::Unknown : form->with_alt;
+}
+
 Key PlainKey(int code) {
   if (code == kRubOut) return Key::Backspace;
   if (code == '\n') return Key::Enter;  // An Enter typed before the program took the terminal.
@@ -88,6 +106,9 @@ Key PlainKey(int code) {
 
 constexpr bool IsAscii(char byte) { return (byte & 0x80) == 0; }
 constexpr bool IsControl(char byte) { return (byte & 0xE0) == 0; }
+
+// ESC before the sequence of another key: Alt with that key.
+constexpr std::string_view kAltPrefix = "\x1b\x1b";
 
 // How many bytes the character that starts with `lead` has.
 std::size_t Utf8Length(char lead) {
@@ -98,54 +119,87 @@ std::size_t Utf8Length(char lead) {
 
 }  // namespace
 
-std::optional<Event> InputDecoder::Feed(char byte, Time now) {
+std::vector<Event> InputDecoder::Feed(char byte, Time now) {
   last_byte_ = now;
-  if (BreaksSequence(byte)) {
-    const Event broken = GiveUp();
-    left_over_ = Feed(byte, now);
-    return broken;
-  }
-  pending_ += byte;
-  if (!SequenceComplete()) return std::nullopt;
-  return Decode(std::exchange(pending_, {}));
+  Take(byte);
+  return std::exchange(ready_, {});
 }
 
 std::optional<InputDecoder::Time> InputDecoder::Deadline() const {
   if (pending_.empty()) return std::nullopt;
-  return last_byte_ + (pending_.size() == 1 ? kLoneEscapeTime : kSequenceTime);
+  const bool escapes_only = pending_.find_first_not_of(kEscape) == std::string::npos;
+  return last_byte_ + (pending_.size() == 1 || escapes_only ? kLoneEscapeTime : kSequenceTime);
 }
 
-Event InputDecoder::GiveUp() {
-  return {std::exchange(pending_, {}) == "\x1b" ? Key::Escape : Key::Unknown};
+std::vector<Event> InputDecoder::GiveUp() {
+  while (!pending_.empty()) BreakOff();
+  return std::exchange(ready_, {});
 }
 
-std::optional<Event> InputDecoder::TakeLeftOver() { return std::exchange(left_over_, {}); }
+void InputDecoder::Take(char byte) {
+  if (BreaksSequence(byte)) {
+    BreakOff();
+    Take(byte);
+    return;
+  }
+  pending_ += byte;
+  if (!SequenceComplete()) return;
+  if (const std::optional<Event> event = Decode(std::exchange(pending_, {}))) {
+    ready_.push_back(*event);
+  }
+}
+
+void InputDecoder::BreakOff() {
+  if (pending_ == kAltPrefix) {  // Two Escs, the second of which may yet begin a sequence.
+    pending_.pop_back();
+    ready_.push_back({Key::Escape});
+    return;
+  }
+  ready_.push_back({std::exchange(pending_, {}) == "\x1b" ? Key::Escape : Key::Unknown});
+}
 
 bool InputDecoder::BreaksSequence(char byte) const {
   if (pending_.empty()) return false;
-  if (pending_ == "\x1b" && byte == '\t') return false;  // The Linux console's Shift-Tab.
+  // A second ESC may be Alt before another key's sequence; a tab is the Linux console's Shift-Tab.
+  if (pending_ == "\x1b") return IsControl(byte) && byte != kEscape && byte != '\t';
+  if (pending_ == kAltPrefix) return byte != '[' && byte != 'O';
   return IsControl(byte) || (pending_.front() != kEscape && IsAscii(byte));
 }
 
 bool InputDecoder::SequenceComplete() const {
-  const std::size_t size = pending_.size();
-  if (pending_.front() != kEscape) return size == Utf8Length(pending_.front());
+  std::string_view sequence = pending_;
+  if (sequence.starts_with(kAltPrefix)) sequence.remove_prefix(1);
+  const std::size_t size = sequence.size();
+  if (sequence.front() != kEscape) return size == Utf8Length(sequence.front());
   if (size == 1) return false;
-  if (pending_[1] != '[' && pending_[1] != 'O') return size == 1 + Utf8Length(pending_[1]);
-  if (pending_.starts_with("\x1b[[")) return size == 4;
-  if (pending_.starts_with("\x1b[M")) return size == 6;
-  return size > 2 && pending_.back() >= '@';
+  if (sequence[1] != '[' && sequence[1] != 'O') return size == 1 + Utf8Length(sequence[1]);
+  if (sequence.starts_with("\x1b[[")) return size == 4;
+  if (sequence.starts_with("\x1b[M")) return size == 6;
+  // rxvt-unicode ends a numbered key with "$" when Shift is down.
+  const std::string_view number = sequence.substr(2, size - 3);
+  const bool shifted =
+      sequence.back() == '$' && !number.empty() && std::ranges::all_of(number, IsDigit);
+  return size > 2 && (sequence.back() >= '@' || shifted);
 }
 
 std::optional<Event> InputDecoder::Decode(std::string_view sequence) {
   if (sequence.front() != kEscape) return Event{PlainKey(sequence.front())};
+  if (sequence.starts_with(kAltPrefix)) {
+    const std::optional<Event> event = Decode(sequence.substr(1));
+    if (event && event->key < Key::LeftClick) return Event{WithAlt(event->key)};
+    ready_.push_back({Key::Escape});  // Just before what the mouse or a change of focus reported.
+    return event;
+  }
 
   const std::string_view body = sequence.substr(2);
   switch (const char kind = sequence[1]) {
     case '[': return DecodeControlSequence(body);
     case 'O': {
       const Parameters parameters = ParseParameters(body);
-      return Event{FindKey(body.back(), 0, std::max(parameters[0], parameters[1]))};
+      const char last = body.back();
+      // rxvt-unicode's Ctrl with an arrow: the arrow's letter in lower case.
+      if (last >= 'a' && last <= 'd') return Event{FindKey(UpperCase(last), 0, kCtrlModifier)};
+      return Event{FindKey(last, 0, std::max(parameters[0], parameters[1]))};
     }
     case '\t': return Event{Key::ShiftTab};
     default: return Event{IsLetter(kind) ? AltKey(UpperCase(kind)) : Key::Unknown};
@@ -169,6 +223,7 @@ std::optional<Event> InputDecoder::DecodeControlSequence(std::string_view body) 
     return Event{last >= 'A' && last <= 'E' ? FindKey('~', 11 + last - 'A', 0) : Key::Unknown};
   }
   if (last == 'u') return Event{second <= kNoModifier ? PlainKey(first) : Key::Unknown};
+  if (const int modifier = RxvtModifier(last)) return Event{FindKey('~', first, modifier)};
   return Event{FindKey(last, first, second)};
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 
@@ -13,18 +14,18 @@ class InputDecoder {
  public:
   using Time = std::chrono::steady_clock::time_point;
 
-  // Takes the next byte. Returns the event it completes, if any.
-  std::optional<Event> Feed(char byte, Time now);
+  // Takes the next byte. Returns the events it completes, in order.
+  std::vector<Event> Feed(char byte, Time now);
 
   // When to stop waiting for the rest of a sequence that has begun; nothing when none has.
   std::optional<Time> Deadline() const;
   // What the unfinished sequence counts as once its deadline has passed.
-  Event GiveUp();
-
-  // The event of a byte that broke off a sequence, for which `Feed` returned an event already.
-  std::optional<Event> TakeLeftOver();
+  std::vector<Event> GiveUp();
 
  private:
+  void Take(char byte);
+  // Ends the unfinished sequence before its time.
+  void BreakOff();
   bool BreaksSequence(char byte) const;
   bool SequenceComplete() const;
   std::optional<Event> Decode(std::string_view sequence);
@@ -33,7 +34,7 @@ class InputDecoder {
 
   std::string pending_;
   Time last_byte_;
-  std::optional<Event> left_over_;
+  std::vector<Event> ready_;
   std::optional<Event> pressed_;  // The click that the next release completes.
   Time clicks_count_from_;        // A click before this only gives the window its focus.
 };

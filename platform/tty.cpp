@@ -20,6 +20,9 @@
 namespace pins::tty {
 namespace {
 
+// Alt and Meta with a key send ESC before it; what these two modes were is saved first.
+constexpr std::string_view kEscapeBeforeAlt = "\x1b[?1036;1039s\x1b[?1036;1039h";
+constexpr std::string_view kAltAsFound = "\x1b[?1036;1039r";
 // The alternate screen without line wrap; clicks and changes of focus.
 constexpr std::string_view kEnterFullScreen = "\x1b[?1049h\x1b[?7l";
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h\x1b[?1004h";
@@ -142,13 +145,19 @@ void SetMode(Mode mode) {
   if (mode == before) return;
   // A signal may come at any point here: the mode on record is never less than the real one.
   current_mode = std::max(mode, before);
-  if (before == Mode::Released) TakeKeyboard();
+  if (before == Mode::Released) {
+    Send(kEscapeBeforeAlt);
+    TakeKeyboard();
+  }
   if (mode == Mode::FullScreen) EnterFullScreen();
   if (before == Mode::FullScreen) {
     Send(kMouseOff);
     Send(kLeaveFullScreen);
   }
-  if (mode == Mode::Released) tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
+  if (mode == Mode::Released) {
+    Send(kAltAsFound);
+    tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
+  }
   current_mode = mode;
 }
 
@@ -157,6 +166,7 @@ void Reclaim() {
   tcsetpgrp(STDIN_FILENO, getpgrp());
   std::signal(SIGTTOU, earlier);
   Send(kMouseOff);
+  Send(kAltAsFound);
   SetMode(Mode::Ordinary);
 }
 

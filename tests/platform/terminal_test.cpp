@@ -13,13 +13,26 @@ namespace {
 
 using testing::HasSubstr;
 
+// Alt and Meta send ESC before the key while these are set.
+constexpr int kMetaSendsEscape = 1036;
+constexpr int kAltSendsEscape = 1039;
+
 class Terminal : public testing::Test {
  protected:
+  // On a terminal where Meta sends ESC already and Alt does not.
   Session& Start(Setting setting = {}) {
+    setting.sent_before = "\x1b[?1036h\x1b[?1039l";
     return session.emplace(scratch, PROBE, std::vector<std::string>{}, setting).Expect("log:");
   }
 
+  void ExpectEscapeBeforeAlt() {
+    EXPECT_TRUE(session->terminal().ModeSet(kMetaSendsEscape));
+    EXPECT_TRUE(session->terminal().ModeSet(kAltSendsEscape));
+  }
+
   void ExpectPutBack() {
+    EXPECT_TRUE(session->terminal().ModeSet(kMetaSendsEscape));
+    EXPECT_FALSE(session->terminal().ModeSet(kAltSendsEscape));
     EXPECT_FALSE(session->terminal().OnFullScreen());
     EXPECT_FALSE(session->terminal().ReportsMouse());
     EXPECT_TRUE(session->terminal().CursorAt());
@@ -59,7 +72,9 @@ TEST_F(Terminal, ControlKeysAndALoneEscAreKeys) {
 }
 
 TEST_F(Terminal, IsPutBackHoweverTheProgramEnds) {
-  Start().Type("q").ExpectExit(0).Expect("Goodbye");
+  Start();
+  ExpectEscapeBeforeAlt();
+  session->Type("q").ExpectExit(0).Expect("Goodbye");
   ExpectPutBack();
   Start().Signal(SIGTERM).ExpectExit(128 + SIGTERM);
   ExpectPutBack();
@@ -104,12 +119,22 @@ TEST_F(Terminal, KeysLeftByAParentArriveOnce) {
   EXPECT_EQ(scratch.Read("got"), "[]\n");
 }
 
-TEST_F(Terminal, TheParentOutlivesACtrlCTypedAtTheChild) {
-  scratch.WriteScript("shell", "echo waiting; read line");
+// The child dies with the modes switched as one of ours leaves them.
+TEST_F(Terminal, TheParentOutlivesACtrlCTypedAtTheChildAndUndoesWhatItLeft) {
+  scratch.WriteScript("shell", R"(echo waiting; read line
+printf '\033[?1036;1039s\033[?1036;1039hswitched\n'; read line)");
   Start({.environment = {{"COMSPEC", ""}, {"SHELL", scratch.Path("shell")}}});
   session->Type("i").Expect("waiting");
   ExpectPutBack();
-  session->Send("\x03").Expect("log: back.").Type("1").Expect("back 49.");
+  session->Type("{Enter}")
+      .Expect("switched")
+      .Send("\x03")
+      .Expect("log: back.")
+      .Type("1")
+      .Expect("back 49.");
+  ExpectEscapeBeforeAlt();
+  session->Type("q").ExpectExit(0);
+  ExpectPutBack();
 }
 
 TEST_F(Terminal, APrinterPathGetsTheBytesUnchanged) {

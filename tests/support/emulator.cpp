@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "platform/text.h"
 
@@ -31,6 +32,16 @@ int PcColour(VTermScreen* screen, VTermColor colour) {
   return static_cast<int>(std::ranges::min_element(kPalette, {}, distance) - kPalette.begin());
 }
 
+constexpr std::string_view kPrivateMode = "\x1b[?";
+constexpr std::string_view kModeNumbers = "0123456789;";
+
+// Whether these bytes from an ESC on may be the start of a private mode's sequence.
+bool BeginsPrivateMode(std::string_view bytes) {
+  const std::size_t lead = std::min(bytes.size(), kPrivateMode.size());
+  return kPrivateMode.starts_with(bytes.substr(0, lead)) &&
+         bytes.find_first_not_of(kModeNumbers, lead) == std::string_view::npos;
+}
+
 }  // namespace
 
 Emulator::Emulator(int rows, int columns)
@@ -51,18 +62,41 @@ void Emulator::Receive(std::string_view bytes) {
   bytes_received_ += bytes.size();
   recent_ += bytes;
 
-  // A character that was cut in two waits for its rest, and so does a frame's mark.
+  // A character that was cut in two waits for its rest, and so does a private mode, such as the
+  // frame's mark.
   std::size_t whole = recent_.size();
   while (whole > 0 && (recent_[whole - 1] & 0x80) != 0) --whole;
   const std::size_t escape = recent_.rfind('\x1b');
-  if (escape != std::string::npos && kFrameMark.starts_with(recent_.substr(escape))) whole = escape;
+  if (escape != std::string::npos && BeginsPrivateMode(recent_.substr(escape))) whole = escape;
 
   const std::string_view ready = std::string_view(recent_).substr(0, whole);
   if (const std::size_t mark = ready.rfind(kFrameMark); mark != std::string_view::npos) {
     in_frame_ = ready[mark + kFrameMark.size()] == 'h';
   }
+  FollowModes(ready);
   vterm_input_write(terminal_, ready.data(), ready.size());
   recent_.erase(0, whole);
+}
+
+// Sets, resets, saves and restores private modes as xterm does; libvterm knows only some of them.
+void Emulator::FollowModes(std::string_view bytes) {
+  for (std::size_t at = bytes.find(kPrivateMode); at != std::string_view::npos;
+       at = bytes.find(kPrivateMode, at + 1)) {
+    const std::size_t end = bytes.find_first_not_of(kModeNumbers, at + kPrivateMode.size());
+    if (end == std::string_view::npos) return;
+    std::string numbers(bytes.substr(at + kPrivateMode.size(), end - at - kPrivateMode.size()));
+    std::ranges::replace(numbers, ';', '\n');
+    for (const std::string& number : SplitLines(numbers)) {
+      const int mode = std::atoi(number.c_str());
+      switch (bytes[end]) {
+        case 'h': modes_[mode] = true; break;
+        case 'l': modes_[mode] = false; break;
+        case 's': saved_modes_[mode] = ModeSet(mode); break;
+        case 'r': modes_[mode] = saved_modes_[mode]; break;
+        default: break;
+      }
+    }
+  }
 }
 
 void Emulator::Resize(int rows, int columns) {

@@ -2,6 +2,7 @@
 
 #include <vterm.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,11 +43,14 @@ class Emulator {
   bool OnFullScreen() const { return full_screen_; }
   bool ReportsMouse() const { return mouse_ != VTERM_PROP_MOUSE_NONE; }
   bool ReportsMotion() const { return mouse_ == VTERM_PROP_MOUSE_MOVE; }
+  // One of xterm's private modes, which it also saves and restores.
+  bool ModeSet(int mode) const { return modes_.contains(mode) && modes_.at(mode); }
   int Bells() const { return bells_; }
   std::size_t BytesReceived() const { return bytes_received_; }
 
  private:
   VTermScreenCell CellAt(Position at) const;
+  void FollowModes(std::string_view bytes);
 
   static int OnProperty(VTermProp property, VTermValue* value, void* self);
   static int OnBell(void* self);
@@ -62,6 +66,8 @@ class Emulator {
   bool full_screen_ = false;
   bool cursor_visible_ = true;
   int mouse_ = VTERM_PROP_MOUSE_NONE;
+  std::map<int, bool> modes_;
+  std::map<int, bool> saved_modes_;
   int bells_ = 0;
   std::size_t bytes_received_ = 0;
 };

@@ -87,6 +87,7 @@ std::string ProgramPath(std::string_view name) { return PROGRAM_DIR "/" + std::s
 Session::Session(const Scratch& scratch, const std::string& program,
                  const std::vector<std::string>& arguments, Setting setting)
     : emulator_(setting.rows, setting.columns), patience_(setting.patience) {
+  emulator_.Receive(setting.sent_before);
   std::vector<std::string> words = arguments;
   words.insert(words.begin(), program.starts_with('/') ? program : ProgramPath(program));
   const winsize window = WindowOf(setting.rows, setting.columns);

@@ -32,6 +32,8 @@ struct Setting {
   int columns = kScreenColumns;
   // Unless said here, the printer is the scratch file "printer" and the interpreter ends at once.
   std::map<std::string, std::string> environment;
+  // What the terminal had been sent before the program started, such as the modes it is in.
+  std::string sent_before;
   // How long an expectation waits to be met.
   std::chrono::seconds patience{15};
 };

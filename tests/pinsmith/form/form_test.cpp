@@ -125,9 +125,10 @@ TEST_F(TeamForm, SearchesAndGoesToANumber) {
 TEST_F(TeamForm, LendsTheTerminalToTheCommandInterpreter) {
   scratch.WriteScript("interpreter", "echo At the prompt; read line");
   Open({"/F:TEST"}, {.environment = {{"COMSPEC", scratch.Path("interpreter")}}})
-      .Type("Tx{Alt-F1}")
+      .Type("Täx{Alt-F1}")
       .Answer("At the prompt", "{Enter}")
-      .ExpectAt({10, 43}, "Eaglesx");
+      .ExpectAt({10, 43}, "Eaglesx ")
+      .ExpectBells(1);
 }
 
 TEST_F(BowlerForm, StoresEachFieldByItsRule) {
