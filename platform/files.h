@@ -67,10 +67,10 @@ struct [[nodiscard]] SaveOutcome {
 // `FinishSaves` makes them all new.
 SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view journal);
 
-// Finishes the saves that processes which no longer run left behind journals named after
-// `journal` for, and removes those journals and whatever drafts of the files such processes left.
-// A journal that is torn, that names another file, or one of whose drafts is neither there nor in
-// its place, is removed without changing a file.
+// Finishes each save whose journal, named after `journal`, a process that no longer runs left
+// behind, and removes the journal; then removes the drafts of `files` that such processes left. A
+// journal that is torn, names a file not among `files`, or has a draft that is neither there nor
+// already in place changes no file.
 void FinishSaves(std::string_view journal, std::span<const std::string> files);
 
 // Creates the file or replaces it whole. Whatever goes wrong, it is the old file or the new one.

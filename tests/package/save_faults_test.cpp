@@ -128,21 +128,25 @@ void AwaitTheEndOfTheirOwners(const std::vector<std::string>& drafts) {
   }
 }
 
-// The programs that open the league after a fault, in turn, and the prompt each passes to get to
-// its first reading of the league.
-const Step kOpenings[] = {
+// A program that opens the league after a fault, and the prompt that it passes to get to its first
+// reading of the league.
+struct Opening {
+  std::string program;
+  std::string prompt;
+};
+
+const Opening kOpenings[] = {
     {"pintally", "'Enter' to Start"}, {"pinlore", "'Enter' to Start"}, {"pinsmith", ""}};
 
-// Opens the league with the program whose turn it is, then expects each file of the save old or
-// new, those that it saves together all old or all new, no draft left, and a league that loads.
-// What the files are then.
+// Opens the league, then expects each file of the save old or new, those that it saves together
+// all old or all new, no draft left, and a league that loads. What the files are then.
 Files ExpectOldOrNewOnceOpened(const Save& save, const Scratch& scratch, Files old, Files after,
-                               int turn) {
-  const auto& [program, prompt] = kOpenings[turn % std::size(kOpenings)];
+                               const Opening& opening) {
+  const auto& [program, prompt] = opening;
   {
-    Session opening(scratch, program, {"/F:SAMPLE"});
-    if (!prompt.empty()) opening.Answer(prompt, "{Enter}");
-    opening.Settle();
+    Session session(scratch, program, {"/F:SAMPLE"});
+    if (!prompt.empty()) session.Answer(prompt, "{Enter}");
+    session.Settle();
   }
   Files found = LeagueFiles(scratch);
   for (const auto& [name, bytes] : after) {
@@ -241,14 +245,14 @@ TEST_P(SaveFaults, LeaveTheFilesAllOldOrAllNewAndAreNeverTakenForSuccess) {
   EXPECT_THAT(Drafts(good.scratch()), testing::IsEmpty());
 
   const std::vector<Call> calls = good.CallsOfTheSave();
-  int turn = 0;
+  std::size_t turn = 0;
   for (const Call& call : calls) {
     for (const std::string fault : {"signal=KILL", "error=ENOSPC"}) {
       const std::string injection = call.name + ":" + fault + ":when=" + std::to_string(call.nth);
       SCOPED_TRACE(injection);
       const TracedSave faulty(GetParam(), {"-e", "inject=" + injection});
-      const Files found =
-          ExpectOldOrNewOnceOpened(GetParam(), faulty.scratch(), faulty.before(), after, turn++);
+      const Files found = ExpectOldOrNewOnceOpened(GetParam(), faulty.scratch(), faulty.before(),
+                                                   after, kOpenings[turn++ % std::size(kOpenings)]);
       EXPECT_TRUE(found == after || !faulty.claims_success());
       if (HasFailure()) return;
     }
@@ -258,9 +262,14 @@ TEST_P(SaveFaults, LeaveTheFilesAllOldOrAllNewAndAreNeverTakenForSuccess) {
 
 INSTANTIATE_TEST_SUITE_P(Package, SaveFaults, testing::ValuesIn(kSaves));
 
-// Save & Exit, killed at a random moment of the save in each of a few hundred runs.
-TEST(SaveKills, AtRandomMomentsLeaveTheLeagueAllOldOrAllNew) {
-  constexpr int kKillsPerRound = 300;
+void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.program; }
+
+class SaveKills : public testing::TestWithParam<Opening> {};
+
+// Save & Exit, killed at a random moment of the save in each of a hundred runs, and the league then
+// opened by one program.
+TEST_P(SaveKills, AtRandomMomentsLeaveTheLeagueAllOldOrAllNew) {
+  constexpr int kKillsPerRound = 100;
   const Save& save = kSaves[0];
   const auto save_in = [&](const Scratch& scratch, const std::function<void(Session&)>& meanwhile) {
     Session session(scratch, save.program, {"/F:SAMPLE"});
@@ -285,7 +294,10 @@ TEST(SaveKills, AtRandomMomentsLeaveTheLeagueAllOldOrAllNew) {
   int cut_short = 0;
   int journals = 0;
   for (int round = 1; round <= Rounds() && !HasFailure(); ++round) {
-    std::mt19937 random(round);
+    std::vector<int> seeds(GetParam().program.begin(), GetParam().program.end());
+    seeds.push_back(round);
+    std::seed_seq seed(seeds.begin(), seeds.end());
+    std::mt19937 random(seed);
     std::uniform_int_distribution<long> moment(0, span.count());
     for (int kill = 0; kill < kKillsPerRound && !HasFailure(); ++kill) {
       SCOPED_TRACE("round " + std::to_string(round) + ", kill " + std::to_string(kill));
@@ -300,12 +312,15 @@ TEST(SaveKills, AtRandomMomentsLeaveTheLeagueAllOldOrAllNew) {
       cut_short += !drafts.empty();
       journals +=
           std::ranges::any_of(drafts, [](const auto& name) { return Contains(name, ".SAV."); });
-      ExpectOldOrNewOnceOpened(save, scratch, before, after, kill);
+      ExpectOldOrNewOnceOpened(save, scratch, before, after, GetParam());
     }
   }
   std::printf("%d kills within %lld us of the keys: %d left drafts, %d of them a journal\n",
               kKillsPerRound * Rounds(), static_cast<long long>(span.count()), cut_short, journals);
 }
+
+INSTANTIATE_TEST_SUITE_P(Package, SaveKills, testing::ValuesIn(kOpenings),
+                         [](const auto& opening) { return opening.param.program; });
 
 }  // namespace
 }  // namespace pins::test
