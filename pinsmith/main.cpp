@@ -1,10 +1,10 @@
 // Pinsmith, the league editor.
-#include "league/records/files.h"
 #include "pinsmith/main_menu.h"
 #include "pinsmith/panels/colours.h"
 #include "pinsmith/panels/editor.h"
 #include "pinsmith/panels/endings.h"
 #include "pinsmith/panels/selection.h"
+#include "platform/files.h"
 #include "platform/memory.h"
 #include "toolkit/switches.h"
 
@@ -35,7 +35,7 @@ Editor ParseCommandLine(const std::vector<Switch>& switches) {
   editor.LeagueGiven = !name.empty();
   if (editor.LeagueGiven) {
     editor.LeagueBase = editor.EditorLeaguePath + name;
-    if (!FileExists(editor.File(LeagueControlFile))) ExitWithoutLeague(editor.LeagueBase);
+    if (!OpenLeague(editor.LeagueBase)) ExitWithoutLeague(editor.LeagueBase);
   }
   return editor;
 }

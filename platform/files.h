@@ -61,9 +61,17 @@ struct [[nodiscard]] SaveOutcome {
 };
 
 // Creates or replaces the files, and their backups, together. Every one is written beside its place
-// and synced before the first is renamed into it, so a failure leaves them all as they were. Only a
-// kill while they are being renamed, in order, can leave the first ones new and the rest old.
-SaveOutcome ReplaceFiles(std::span<const FileUpdate> files);
+// and synced, and then a journal of the renames, hidden beside `journal` and named after it, before
+// the first is renamed into place; the journal goes once they all are. So a failure leaves the
+// files as they were, and a kill while they are being renamed leaves a journal by which
+// `FinishSaves` makes them all new.
+SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view journal);
+
+// Finishes each save whose journal, named after `journal`, a process that no longer runs left
+// behind, and removes the journal; then removes the drafts of `files` that such processes left. A
+// journal that is torn, names a file not among `files`, or has a draft that is neither there nor
+// already in place changes no file.
+void FinishSaves(std::string_view journal, std::span<const std::string> files);
 
 // Creates the file or replaces it whole. Whatever goes wrong, it is the old file or the new one.
 Error ReplaceFile(std::string_view path, std::string_view bytes, AtLink at_link = AtLink::Follow);

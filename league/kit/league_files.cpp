@@ -90,6 +90,7 @@ Error ReadControl(const State& state, League& league) {
 }  // namespace
 
 Error LoadControl(State& state) {
+  FinishLeagueSave(state.league.File(""));
   return Noted(state, "LoadControl", ReadControl(state, state.league));
 }
 
@@ -116,7 +117,7 @@ Error SaveLeagueFiles(State& state) {
   const std::vector<FileUpdate> files = {Update(state, kTeamFile, league.TeamTable),
                                          Update(state, kBowlerFile, league.BowlerRecords),
                                          ControlUpdate(state)};
-  const SaveOutcome outcome = ReplaceFiles(files);
+  const SaveOutcome outcome = ReplaceFiles(files, league.File(LeagueSaveJournal));
   return Noted(state, kSaveSteps.at(outcome.file), outcome.error);
 }
 

@@ -6,6 +6,7 @@
 
 namespace pins {
 
+// The first read of a league, once a save that a kill cut short is finished.
 Error LoadControl(State& state);
 // A file that is missing, or shorter than the control file says, is a failure.
 Error LoadTeamData(State& state);

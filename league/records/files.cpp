@@ -21,6 +21,15 @@ std::vector<std::string> ListStems(std::string_view directory, std::string_view 
   return stems;
 }
 
+void FinishLeagueSave(std::string_view league_base) {
+  std::vector<std::string> files;
+  files.reserve(kLeagueFiles.size());
+  for (const std::string_view extension : kLeagueFiles) {
+    files.push_back(std::string(league_base).append(extension));
+  }
+  FinishSaves(std::string(league_base).append(LeagueSaveJournal), files);
+}
+
 Result<std::vector<std::string>> ReadLines(std::string_view path) {
   const Result<std::string> text = ReadFile(path);
   if (!text) return text.error();
@@ -51,9 +60,7 @@ std::string ControlText(const Control& control, std::string (*count_text)(Count)
 OpenedOutput OpenSheetFile(std::string_view path) {
   const std::string_view name = path.substr(path.find_last_of("/\\:") + 1);
   const std::string_view extension = name.substr(std::min(name.rfind('.'), name.size()));
-  for (const std::string_view league_file :
-       {LeagueControlFile, LeagueConfigFile, LeagueTeamFile, TeamBackupFile, LeagueBowlerFile,
-        BowlerBackupFile, BowlerYearlyStatsFile, TeamYearlyStatsFile}) {
+  for (const std::string_view league_file : kLeagueFiles) {
     if (EqualIgnoringCase(extension, league_file)) return Error::BadName;
   }
   return OpenFileOutput(path);

@@ -2,6 +2,7 @@
 // all.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,18 @@ inline constexpr std::string_view LeagueBowlerFile = ".BDA";
 inline constexpr std::string_view BowlerBackupFile = ".BOL";
 inline constexpr std::string_view BowlerYearlyStatsFile = ".BSD";
 inline constexpr std::string_view TeamYearlyStatsFile = ".TSD";
+
+inline constexpr std::array<std::string_view, 8> kLeagueFiles = {
+    LeagueControlFile, LeagueConfigFile, LeagueTeamFile,        TeamBackupFile,
+    LeagueBowlerFile,  BowlerBackupFile, BowlerYearlyStatsFile, TeamYearlyStatsFile};
+
+// What a save of several of a league's files is named after while it runs: its journal is the
+// hidden file ".NAME.SAV." followed by the number of the process.
+inline constexpr std::string_view LeagueSaveJournal = ".SAV";
+
+// Finishes a save of the league's files that a kill cut short, and removes the drafts that were
+// left beside them. Whatever opens a league does this first.
+void FinishLeagueSave(std::string_view league_base);
 
 // The stem of a file name that ends in the extension; empty unless it has 1 to 8 characters.
 std::string_view StemOf(std::string_view file_name, std::string_view extension);

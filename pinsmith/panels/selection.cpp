@@ -56,28 +56,30 @@ std::string PickLeague(const Editor& editor, const std::vector<std::string>& nam
   return names[choice.index];
 }
 
-std::string AskLeagueName(const Editor& editor) {
+std::string AskLeagueName() {
   DrawNotice({16, 63, 19, kBlackOnCyan}, "Select League:");
   const FieldAnswer answer = EditField({.at = {11, 35},
                                         .colour = kBlackOnCyan,
                                         .rules = {.max_length = 60, .allowed = kFileNameCharacters},
                                         .mouse = false});
   if (answer.Escaped()) ExitWithMessage("No league selected");
-  std::string name = answer.text.substr(0, kLongestFileName);
-  if (!FileExists(editor.EditorLeaguePath + name + std::string(LeagueControlFile))) {
-    ExitWithoutLeague(name);
-  }
-  return name;
+  return answer.text.substr(0, kLongestFileName);
 }
 
 void SelectLeague(Editor& editor) {
   const std::vector<std::string> names = LeagueNames(editor);
   const std::string name =
-      names.size() <= kMostListedLeagues ? PickLeague(editor, names) : AskLeagueName(editor);
+      names.size() <= kMostListedLeagues ? PickLeague(editor, names) : AskLeagueName();
   editor.LeagueBase = editor.EditorLeaguePath + name;
+  if (!OpenLeague(editor.LeagueBase)) ExitWithoutLeague(name);
 }
 
 }  // namespace
+
+bool OpenLeague(std::string_view league_base) {
+  FinishLeagueSave(league_base);
+  return FileExists(std::string(league_base).append(LeagueControlFile));
+}
 
 void ShowTitleScreen(const Editor& editor) {
   FillRows("╬"_pc.front(), 1, 24, kReversed);

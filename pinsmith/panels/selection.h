@@ -1,6 +1,8 @@
 // The title screen and the choice of a league.
 #pragma once
 
+#include <string_view>
+
 #include "pinsmith/panels/editor.h"
 
 namespace pins::pinsmith {
@@ -10,6 +12,10 @@ void ShowTitleScreen(const Editor& editor);
 
 // Sets `LeagueBase`, or ends the program when the user chooses no league.
 void StartLeagueSelection(Editor& editor);
+
+// Whether the league has its control file, once a save of it that a kill cut short is finished.
+// The editor looks at a league so before anything else.
+bool OpenLeague(std::string_view league_base);
 
 // Asks for a new `EditorLeaguePath`. False after Esc, which leaves it as it was.
 bool EnterLeaguePath(Editor& editor);

@@ -30,7 +30,7 @@ Growth GrowLeague(const std::string& league_base, const Control& control) {
   FillUp(files, file(LeagueBowlerFile), *bowlers, control.team_count * control.team_size,
          AppendedBowler());
   files.push_back({.path = file(LeagueControlFile), .bytes = ControlText(control, IntegerText)});
-  return {.write_error = ReplaceFiles(files).error};
+  return {.write_error = ReplaceFiles(files, file(LeagueSaveJournal)).error};
 }
 
 }  // namespace pins::pinsmith

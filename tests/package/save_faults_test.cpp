@@ -1,8 +1,14 @@
-// Every save is killed, and made to fail, at each of its system calls in turn.
+// Every save is killed, and made to fail, at each of its system calls in turn, and Save & Exit is
+// killed at random moments besides. The next program to open the league finds each file old or new.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <random>
 #include <regex>
+#include <thread>
 
 #include "platform/text.h"
 #include "tests/package/package.h"
@@ -18,6 +24,7 @@ struct Save {
   Dialogue dialogue;    // Its last keys start the save.
   std::string success;  // On the screen after a save that the program takes for a good one.
   std::vector<std::string> together = {};  // The files that it saves together.
+  bool new_league = false;                 // SAMPLE is not there before: the save makes it.
 };
 
 void PrintTo(const Save& save, std::ostream* out) { *out << save.name; }
@@ -26,9 +33,20 @@ const Save kSaves[] = {
     {"PintallyLeague",
      "pintally",
      {{"'Enter' to Start", "{Enter}8y{Enter}Renamed{Enter}Alley{Enter}y{Enter}{Enter}"},
-      {"Team Name", "Zebras{Enter}{Esc}{Enter}{Esc}04"}},
+      {"Team Name", "Zebras{Enter}{Esc}{Enter}{Esc}0"},
+      {"EXIT MENU", "4"}},
      "Pintally Version 3.2\n",
      {"SAMPLE.CTL", "SAMPLE.LDA", "SAMPLE.LOL", "SAMPLE.BDA", "SAMPLE.BOL"}},
+    {"PintallySetup",
+     "pintally",
+     {{"'Enter' to Start", "{Enter}"},
+      {"New League. Select 'SETUP' to begin.", "{Enter}"},
+      {"League Name: ", "{Enter}1{Enter}1{Enter}y{Enter}"},
+      {"Enter Team Name # 1", "{Esc}y{Enter}{Enter}"},
+      {"Is Bowler Data Correct? (Y/N):", "y{Enter}"}},
+     " 1) Options/Defaults",
+     {"SAMPLE.CTL", "SAMPLE.LDA", "SAMPLE.BDA"},
+     true},
     {"PintallyOptions",
      "pintally",
      {{"'Enter' to Start", "{Enter}11{Enter}450{Enter}{Esc}"}, {"SAVE CHANGES?", "y{Enter}"}},
@@ -75,42 +93,110 @@ struct Call {
   int nth;
 };
 
+// Without the hidden drafts that a kill leaves behind, and the editor's help pages.
+Files LeagueFiles(const Scratch& scratch) {
+  Files files = scratch.Snapshot();
+  std::erase_if(files, [](const auto& file) { return !IsLetter(file.first.front()); });
+  // Pinporch's list names the directory, which differs from run to run.
+  std::string& list = files["pinporch.cfg"];
+  list = std::regex_replace(list, std::regex(R"(pins\w{6}\\)"), "");
+  return files;
+}
+
+// The hidden files, drafts and journals, that a save of the league keeps beside its files while it
+// runs.
+std::vector<std::string> Drafts(const Scratch& scratch) {
+  std::vector<std::string> drafts;
+  for (const auto& [name, bytes] : scratch.Snapshot()) {
+    if (UpperCase(name).starts_with(".SAMPLE.")) drafts.push_back(name);
+  }
+  return drafts;
+}
+
+// A program that strace ran is killed along with strace, and may go on for a moment after it.
+void AwaitTheEndOfTheirOwners(const std::vector<std::string>& drafts) {
+  const auto runs = [](const std::string& process) {
+    std::ifstream status("/proc/" + process + "/stat");
+    const std::string text{std::istreambuf_iterator<char>(status), {}};
+    const std::size_t name_end = text.rfind(')');
+    return name_end != std::string::npos && !text.substr(name_end).starts_with(") Z");
+  };
+  for (const std::string& draft : drafts) {
+    for (int wait = 0; wait < 1000 && runs(draft.substr(draft.rfind('.') + 1)); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+}
+
+// A program that opens the league after a fault, and the prompt that it passes to get to its first
+// reading of the league.
+struct Opening {
+  std::string program;
+  std::string prompt;
+};
+
+const Opening kOpenings[] = {
+    {"pintally", "'Enter' to Start"}, {"pinlore", "'Enter' to Start"}, {"pinsmith", ""}};
+
+// Opens the league, then expects each file of the save old or new, those that it saves together
+// all old or all new, no draft left, and a league that loads. What the files are then.
+Files ExpectOldOrNewOnceOpened(const Save& save, const Scratch& scratch, Files old, Files after,
+                               const Opening& opening) {
+  const auto& [program, prompt] = opening;
+  {
+    Session session(scratch, program, {"/F:SAMPLE"});
+    if (!prompt.empty()) session.Answer(prompt, "{Enter}");
+    session.Settle();
+  }
+  Files found = LeagueFiles(scratch);
+  for (const auto& [name, bytes] : after) {
+    EXPECT_TRUE(found[name] == bytes || found[name] == old[name]) << name << " after " << program;
+  }
+  const auto together_as = [&](Files& side) {
+    return std::ranges::all_of(save.together,
+                               [&](const std::string& name) { return found[name] == side[name]; });
+  };
+  EXPECT_TRUE(together_as(old) || together_as(after)) << "after " << program;
+  EXPECT_THAT(Drafts(scratch), testing::IsEmpty()) << "after " << program;
+  if (!save.new_league || found == after) ExpectSampleLoads(scratch);
+  return found;
+}
+
+// Types the save's dialogue, each step's keys once the program waits for them.
+void Lead(Session& session, const Dialogue& dialogue, const std::function<bool()>& waits) {
+  for (const auto& [prompt, keys] : dialogue) {
+    session.Expect(prompt).Settle().ExpectThat("a wait", waits).Type(keys);
+  }
+}
+
 // A save under strace, which can put a fault in the place of a call.
 class TracedSave {
  public:
   TracedSave(const Save& save, const std::vector<std::string>& options) {
-    CopySample(scratch_);
-    before_ = LeagueFiles();
+    if (!save.new_league) CopySample(scratch_);
+    before_ = LeagueFiles(scratch_);
     std::vector<std::string> words = {
         "-o", log_.Path("calls"), "-e",
         "trace=openat,pwrite64,fchown,fchmod,fsync,close,/^rename,/^unlink,ppoll"};
     words.insert(words.end(), options.begin(), options.end());
     words.insert(words.end(), {ProgramPath(save.program), "/F:SAMPLE"});
-    // The leak checker cannot work under a tracer.
-    Session session(scratch_, "/usr/bin/strace", words,
-                    {.environment = {{"ASAN_OPTIONS", "detect_leaks=0:exitcode=99"}}});
-    for (const auto& [prompt, keys] : save.dialogue) {
-      session.Expect(prompt).Settle().ExpectThat("a wait", [&] { return IsWaiting(); }).Type(keys);
+    {
+      // The leak checker cannot work under a tracer.
+      Session session(scratch_, "/usr/bin/strace", words,
+                      {.environment = {{"ASAN_OPTIONS", "detect_leaks=0:exitcode=99"}}});
+      Lead(session, save.dialogue, [&] { return IsWaiting(); });
+      session.ExpectThat("the save to be over", [&] { return session.Ended() || IsOver(); })
+          .Settle();
+      EXPECT_NE(session.exit_code(), 99);
+      claims_success_ = session.exit_code().value_or(0) == 0 && !save.success.empty() &&
+                        Contains(session.terminal().Text(), save.success);
     }
-    session.ExpectThat("the save to be over", [&] { return session.Ended() || IsOver(); }).Settle();
-    EXPECT_NE(session.exit_code(), 99);
-    claims_success_ = session.exit_code().value_or(0) == 0 && !save.success.empty() &&
-                      Contains(session.terminal().Text(), save.success);
+    AwaitTheEndOfTheirOwners(Drafts(scratch_));
   }
 
   const Scratch& scratch() const { return scratch_; }
   const Files& before() const { return before_; }
   bool claims_success() const { return claims_success_; }
-
-  // Without the hidden drafts that a kill leaves behind, and the editor's help pages.
-  Files LeagueFiles() const {
-    Files files = scratch_.Snapshot();
-    std::erase_if(files, [](const auto& file) { return !IsLetter(file.first.front()); });
-    // Pinporch's list names the directory, which differs from run to run.
-    std::string& list = files["pinporch.cfg"];
-    list = std::regex_replace(list, std::regex(R"(pins\w{6}\\)"), "");
-    return files;
-  }
 
   std::vector<Call> CallsOfTheSave() const {
     std::vector<Call> calls;
@@ -149,35 +235,25 @@ class TracedSave {
 
 class SaveFaults : public testing::TestWithParam<Save> {};
 
-// A failure leaves the files of a save all old or all new, and so does a kill, but for a kill
-// between two renames, which may leave some of them new and the others old.
-TEST_P(SaveFaults, LeaveEachFileOldOrNewAndAreNeverTakenForSuccess) {
+// A failure leaves the files of a save all old or all new, and so does a kill, once the next
+// program has opened the league.
+TEST_P(SaveFaults, LeaveTheFilesAllOldOrAllNewAndAreNeverTakenForSuccess) {
   const TracedSave good(GetParam(), {});
-  const Files after = good.LeagueFiles();
+  const Files after = LeagueFiles(good.scratch());
   ASSERT_NE(after, good.before());
   ASSERT_EQ(good.claims_success(), !GetParam().success.empty());
+  EXPECT_THAT(Drafts(good.scratch()), testing::IsEmpty());
 
   const std::vector<Call> calls = good.CallsOfTheSave();
+  std::size_t turn = 0;
   for (const Call& call : calls) {
     for (const std::string fault : {"signal=KILL", "error=ENOSPC"}) {
       const std::string injection = call.name + ":" + fault + ":when=" + std::to_string(call.nth);
       SCOPED_TRACE(injection);
       const TracedSave faulty(GetParam(), {"-e", "inject=" + injection});
-      Files old = faulty.before();
-      Files found = faulty.LeagueFiles();
+      const Files found = ExpectOldOrNewOnceOpened(GetParam(), faulty.scratch(), faulty.before(),
+                                                   after, kOpenings[turn++ % std::size(kOpenings)]);
       EXPECT_TRUE(found == after || !faulty.claims_success());
-      for (const auto& [name, bytes] : after) {
-        EXPECT_TRUE(found[name] == bytes || found[name] == old[name]) << name;
-      }
-      const auto together_as = [&](Files side) {
-        return std::ranges::all_of(GetParam().together, [&](const std::string& name) {
-          return found[name] == side[name];
-        });
-      };
-      if (fault.starts_with("error")) {
-        EXPECT_TRUE(together_as(old) || together_as(after));
-      }
-      ExpectSampleLoads(faulty.scratch());
       if (HasFailure()) return;
     }
   }
@@ -185,6 +261,66 @@ TEST_P(SaveFaults, LeaveEachFileOldOrNewAndAreNeverTakenForSuccess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Package, SaveFaults, testing::ValuesIn(kSaves));
+
+void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.program; }
+
+class SaveKills : public testing::TestWithParam<Opening> {};
+
+// Save & Exit, killed at a random moment of the save in each of a hundred runs, and the league then
+// opened by one program.
+TEST_P(SaveKills, AtRandomMomentsLeaveTheLeagueAllOldOrAllNew) {
+  constexpr int kKillsPerRound = 100;
+  const Save& save = kSaves[0];
+  const auto save_in = [&](const Scratch& scratch, const std::function<void(Session&)>& meanwhile) {
+    Session session(scratch, save.program, {"/F:SAMPLE"});
+    Lead(session, save.dialogue, [] { return true; });
+    meanwhile(session);
+    session.ExpectThat("the end", [&] { return session.Ended(); });
+  };
+
+  const Scratch good;
+  CopySample(good);
+  const Files before = LeagueFiles(good);
+  std::chrono::microseconds span{};
+  save_in(good, [&](Session& session) {
+    const auto start = std::chrono::steady_clock::now();
+    session.ExpectExit(0);
+    span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 start);
+  });
+  const Files after = LeagueFiles(good);
+  ASSERT_NE(after, before);
+
+  int cut_short = 0;
+  int journals = 0;
+  for (int round = 1; round <= Rounds() && !HasFailure(); ++round) {
+    std::vector<int> seeds(GetParam().program.begin(), GetParam().program.end());
+    seeds.push_back(round);
+    std::seed_seq seed(seeds.begin(), seeds.end());
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long> moment(0, span.count());
+    for (int kill = 0; kill < kKillsPerRound && !HasFailure(); ++kill) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", kill " + std::to_string(kill));
+      const Scratch scratch;
+      CopySample(scratch);
+      const std::chrono::microseconds wait(moment(random));
+      save_in(scratch, [&](Session& session) {
+        std::this_thread::sleep_for(wait);
+        session.Signal(SIGKILL);
+      });
+      const std::vector<std::string> drafts = Drafts(scratch);
+      cut_short += !drafts.empty();
+      journals +=
+          std::ranges::any_of(drafts, [](const auto& name) { return Contains(name, ".SAV."); });
+      ExpectOldOrNewOnceOpened(save, scratch, before, after, GetParam());
+    }
+  }
+  std::printf("%d kills within %lld us of the keys: %d left drafts, %d of them a journal\n",
+              kKillsPerRound * Rounds(), static_cast<long long>(span.count()), cut_short, journals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, SaveKills, testing::ValuesIn(kOpenings),
+                         [](const auto& opening) { return opening.param.program; });
 
 }  // namespace
 }  // namespace pins::test
