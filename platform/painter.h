@@ -34,7 +34,7 @@ class Painter {
   void PaintCells(const Screen& screen);
   void PaintCursor(Cursor cursor);
   void MoveTo(Position at);
-  void SetPen(Attribute attribute);
+  void SetPen(Cell cell);
   int WindowRow(int screen_row) const;
 
   Palette palette_;
@@ -46,7 +46,7 @@ class Painter {
   int omitted_row_ = kScreenRows + 1;
   std::array<std::optional<Screen::Row>, kScreenRows> rows_;
   std::optional<Position> position_;
-  std::optional<Attribute> pen_;
+  std::optional<Cell> pen_;  // The last cell painted, whose colours the pen has.
   CursorShape shape_ = CursorShape::Hidden;
 };
 

@@ -14,6 +14,10 @@ void Screen::Write(Position at, std::string_view text, Attribute attribute) {
   }
 }
 
+void Screen::WriteStandingOut(Position at, char letter, Attribute attribute) {
+  if (Cell* cell = Find(at)) *cell = {letter, attribute, cell->attribute};
+}
+
 void Screen::Fill(Area area, Cell cell) {
   for (int row = area.first.row; row <= area.last.row; ++row) {
     for (int column = area.first.column; column <= area.last.column; ++column) {
@@ -25,7 +29,7 @@ void Screen::Fill(Area area, Cell cell) {
 void Screen::Recolour(Area area, Attribute attribute) {
   for (int row = area.first.row; row <= area.last.row; ++row) {
     for (int column = area.first.column; column <= area.last.column; ++column) {
-      if (Cell* cell = Find({row, column})) cell->attribute = attribute;
+      if (Cell* cell = Find({row, column})) *cell = {cell->character, attribute};
     }
   }
 }

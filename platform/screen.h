@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace pins {
@@ -61,6 +62,8 @@ constexpr Attribute On(Colour foreground, Colour background) {
 struct Cell {
   char character = ' ';
   Attribute attribute = On(Colour::Grey, Colour::Black);
+  // The colours of the text that this letter stands out from, as a menu's hot letter from its item.
+  std::optional<Attribute> stands_out_from;
 
   bool operator==(const Cell&) const = default;
 };
@@ -80,6 +83,9 @@ class Screen {
   using Row = std::array<Cell, kScreenColumns>;
 
   void Write(Position at, std::string_view text, Attribute attribute);
+  // A letter that must stand out from the text it is written over, as a menu's hot letter from its
+  // item. A terminal that cannot show the PC's colours keeps the two apart.
+  void WriteStandingOut(Position at, char letter, Attribute attribute);
   void Fill(Area area, Cell cell);
   // Changes the attribute and keeps the characters.
   void Recolour(Area area, Attribute attribute);

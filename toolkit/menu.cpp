@@ -50,8 +50,8 @@ class RunningMenu {
     const std::size_t hot = item.text.find(item.hot_letter);
     if (hot == std::string::npos) return;
     const auto background = static_cast<Colour>(colour >> 4);
-    WriteAt({row, menu_.at.column + static_cast<int>(hot)}, item.text.substr(hot, 1),
-            On(menu_.colours.hot_letter, background));
+    Display().WriteStandingOut({row, menu_.at.column + static_cast<int>(hot)}, item.hot_letter,
+                               On(menu_.colours.hot_letter, background));
   }
 
   std::optional<MenuChoice> Handle(const Event& event) {

@@ -164,7 +164,8 @@ TEST_F(Pinporch, PutsItsFileInThePlaceOfALinkAndLeavesWhatTheLinkNamed) {
 }
 
 TEST_F(Pinporch, OnlyExitLeavesTheMenuAndAStrayLetterChoosesTheItemUnderTheBar) {
-  Start({"-s", "-m"}).ExpectColours({9, 52}, 0x07).ExpectColours({10, 61}, 0x7F);
+  // White on grey would not read: the hot letter stands out in blue.
+  Start({"-s", "-m"}).ExpectColours({9, 52}, 0x07).ExpectColours({10, 61}, 0x71);
   session->ExpectColours({19, 8}, 0x70).Type("{Esc}h7").RightClick().Click({15, 52});
   session->Type("{Up}{Up}{Up}q").Expect("Configuration Menu").Type("m").Click({15, 53});
   session->ExpectExit(0).ExpectBells(0);

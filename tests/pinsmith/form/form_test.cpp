@@ -92,6 +92,17 @@ TEST_F(TeamForm, KeepsTheChangesWhenTheFileCannotBeSavedAndSavesThemOnTheRetry) 
   ExpectFile(LeagueTeamFile, league.TeamTable);
 }
 
+// Yellow on cyan hardly reads, and black would be the item's own colour.
+TEST_F(TeamForm, TheMenusHotLettersStandOutInSixteenColoursAndIn256) {
+  for (const std::string terminal : {"xterm", "xterm-256color"}) {
+    Open({"/F:TEST"}, {.environment = {{"TERM", terminal}}})
+        .Type("T{F10}{Right}")
+        .Expect("Global Date Change")
+        .ExpectColours({4, 17}, On(Colour::Blue, Colour::Cyan))
+        .ExpectColours({4, 18}, On(Colour::Black, Colour::Cyan));
+  }
+}
+
 TEST_F(TeamForm, ChangesADateThroughoutTheWeeklyFileOrNotAtAll) {
   OpenTeams().LimitFileSize(60).Type("{F10}{Right}G");
   // No record has this date, so the full disk is not even tried.
