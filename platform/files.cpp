@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -207,42 +208,29 @@ Error Prepare(const FileUpdate& update, std::size_t file, std::deque<Step>& step
   return backup_step.draft.Write(*bytes, step.replaced);
 }
 
-// The journal of a save in progress, hidden beside the file that it is named after. It is written
-// once every draft is on the disk, and goes with the save, whichever way that ends.
-class Journal {
- public:
-  Journal() = default;
-  Journal(const Journal&) = delete;
-  Journal& operator=(const Journal&) = delete;
-  ~Journal() {
-    if (!path_.empty()) unlink(path_.c_str());
+// Writes the journal of a save in progress, once every draft is on the disk: a draft, hidden beside
+// the file that it is named after, that is never renamed, so that it goes with the save whichever
+// way that ends.
+Error WriteJournal(std::string_view name, const std::deque<Step>& steps,
+                   std::optional<Draft>& journal) {
+  const Result<std::string> native = NativePath(name);
+  if (!native) return native.error();
+  std::vector<JournalEntry> entries;
+  entries.reserve(steps.size());
+  for (const Step& step : steps) {
+    entries.push_back({PlaceOf(step.draft.target()), step.draft.fingerprint()});
   }
-
-  Error Write(std::string_view name, const std::deque<Step>& steps) {
-    const Result<std::string> native = NativePath(name);
-    if (!native) return native.error();
-    std::vector<JournalEntry> entries;
-    entries.reserve(steps.size());
-    for (const Step& step : steps) {
-      entries.push_back({PlaceOf(step.draft.target()), step.draft.fingerprint()});
-    }
-    path_ = HiddenName(PlaceOf(*native), getpid());
-    unlink(path_.c_str());
-    Result<Descriptor> file = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_EXCL);
-    if (!file) return file.error();
-    if (const Error error = WriteAt(*file, 0, JournalText(entries)); Failed(error)) return error;
-    if (const Error error = file->SyncAndClose(); Failed(error)) return error;
-    // The names of the drafts must last through a power cut as well as the journal that vouches
-    // for them.
-    std::set<std::string> directories = {DirectoryOf(path_)};
-    for (const JournalEntry& entry : entries) directories.insert(DirectoryOf(entry.place));
-    for (const std::string& directory : directories) SyncDirectoryOf(directory);
-    return Error::None;
+  journal.emplace(PlaceOf(*native));
+  if (const Error error = journal->Write(JournalText(entries), Descriptor()); Failed(error)) {
+    return error;
   }
-
- private:
-  std::string path_;
-};
+  // The names of the drafts must last through a power cut as well as the journal that vouches for
+  // them.
+  std::set<std::string> directories = {DirectoryOf(journal->target())};
+  for (const JournalEntry& entry : entries) directories.insert(DirectoryOf(entry.place));
+  for (const std::string& directory : directories) SyncDirectoryOf(directory);
+  return Error::None;
+}
 
 // A hidden file of a process that no longer runs.
 struct LeftOver {
@@ -386,9 +374,9 @@ SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view jou
   for (std::size_t file = 0; file < files.size(); ++file) {
     if (const Error error = Prepare(files[file], file, steps); Failed(error)) return {error, file};
   }
-  Journal written;
+  std::optional<Draft> written;
   if (steps.size() > 1) {
-    if (const Error error = written.Write(journal, steps); Failed(error)) {
+    if (const Error error = WriteJournal(journal, steps, written); Failed(error)) {
       return {error, files.size() - 1};
     }
   }
