@@ -9,9 +9,11 @@
 
 namespace pins {
 
-// With this set, a typed "/" is taken as the backslash.
+// Every printable ASCII character that a name on the disk can hold, blank and underscore too. With
+// this set, a typed "/" is taken as the backslash, and both separate.
 inline constexpr std::string_view kFileNameCharacters =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\\-:.!#$&";
+    " !\"#$%&'()*+,-.0123456789:;<=>?@[\\]^_`{|}~"
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 enum class DotMode {
   Refused = 0,

@@ -39,11 +39,11 @@ class Pinporch : public testing::Test {
     return session.emplace(scratch, "pinporch", arguments);
   }
 
-  // A copy, whose only children are the ones that the test writes.
-  Session& StartAlone() {
+  // A copy, whose only children are the ones that the test writes, started in this directory.
+  Session& StartAlone(const std::string& directory = "") {
     std::filesystem::copy(ProgramPath("pinporch"), scratch.Path());
     return session.emplace(scratch, scratch.Path("pinporch"), std::vector<std::string>{},
-                           Setting{.environment = {{"PATH", "/nowhere"}}});
+                           Setting{.environment = {{"PATH", "/nowhere"}}, .directory = directory});
   }
 
   Scratch scratch;
@@ -136,6 +136,17 @@ TEST_F(Pinporch, StartsEachProgramOnTheCurrentLeagueAndTakesTheTerminalBack) {
   EXPECT_TRUE(session->terminal().ReportsMouse());
   const std::string tail = "|/P:" + Directory("My Leagues") + "|/F:TUES|";
   EXPECT_EQ(scratch.Read("log"), "pintally" + tail + "pinsmith" + tail + "pinlore" + tail);
+}
+
+TEST_F(Pinporch, FindsAndStartsALeagueInAFolderTypedWithABlankAndAnUnderscore) {
+  WriteControl("other place_x/OTHER.CTL", "Other Place");
+  std::filesystem::create_directory(scratch.Path("home"));
+  scratch.WriteScript("pintally", R"(printf '%s|' "$@" >log; echo "In pintally"; read x)");
+  StartAlone("home").Answer("TOTAL:  0", "cf").Type("../other place_x");
+  session->ExpectAt({12, 23}, "..\\other place_x ").ExpectBells(0).Type("{Enter}");
+  session->Answer("TOTAL:  1", "ml{Enter}").Answer("(OTHER) Other Place", "t");
+  session->Answer("In pintally", "{Enter}").Expect("Main Menu");
+  EXPECT_EQ(scratch.Read("home/log"), "/P:..\\other place_x\\|/F:OTHER|");
 }
 
 TEST_F(Pinporch, AMissingProgramIsABoxAndTheMenuComesBack) {

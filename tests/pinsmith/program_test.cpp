@@ -36,13 +36,13 @@ TEST_F(Pinsmith, PicksALeagueAndEndsOnRequest) {
 }
 
 TEST_F(Pinsmith, AsksForAnotherPathUntilItFindsALeague) {
-  scratch.Write("monday/MON.CTL", "");
+  scratch.Write("mon day_1/MON.CTL", "");
   Start({})
       .Answer("!! No Leagues Found,  Press ENTER !!", "{Enter}")
-      .Answer("Enter New league path", "monday{Enter}")
+      .Answer("Enter New league path", "mon day_1{Enter}")
       .Answer("    MON", "{Enter}")
       .Answer("Current League:  MON", "P")
-      .Answer("monday\\", "x{Esc}")
+      .Answer("mon day_1\\", "x{Esc}")
       .Answer("Select League", "{Esc}")
       .ExpectExit(0)
       .ExpectAt({1, 1}, "No league selected.");
@@ -53,10 +53,10 @@ TEST_F(Pinsmith, AsksForAnotherPathUntilItFindsALeague) {
 TEST_F(Pinsmith, HasTheNameTypedWhenTheLeaguesAreTooManyForTheMenu) {
   for (int i = 10; i < 27; ++i) scratch.Write("LEAGUE" + std::to_string(i) + ".CTL", "");
   Start({}).ExpectAt({24, 36}, "LEAGUE26");
-  scratch.Write("LEAGUE27.CTL", "");
+  scratch.Write("MY LG_27.CTL", "");
   Start({})
-      .Answer("Select League:", "league27more{Enter}")
-      .Answer("Current League:  league27", "S")
+      .Answer("Select League:", "my lg_27more{Enter}")
+      .Answer("Current League:  my lg_27", "S")
       .Answer("Select League:", "NONE{Enter}")
       .ExpectExit(1)
       .ExpectAt({1, 1}, "NONE was not found.");

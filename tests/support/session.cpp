@@ -75,7 +75,7 @@ winsize WindowOf(int rows, int columns) {
   std::vector<char*> pointers;
   for (std::string& word : words) pointers.push_back(word.data());
   pointers.push_back(nullptr);
-  if (chdir(scratch.Path().c_str()) == 0) execv(pointers.front(), pointers.data());
+  if (chdir(scratch.Path(setting.directory).c_str()) == 0) execv(pointers.front(), pointers.data());
   std::perror(pointers.front());
   _exit(127);
 }

@@ -36,6 +36,8 @@ struct Setting {
   std::string sent_before;
   // How long an expectation waits to be met.
   std::chrono::seconds patience{15};
+  // Where below the scratch directory the program starts.
+  std::string directory;
 };
 
 class Session {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace pins::test {
@@ -31,15 +32,25 @@ TEST(Editing, ALine) {
     FieldRules rules;
     std::string initial, keys, expected;  // "|" is the cursor.
   } cases[] = {
-      {open, "ab", "cde", "abcd|!"},        {open, "abc", "[x", "x|bc"},
-      {open, "abc", "<^xy", "abx|c!"},      {open, "abc", "[^x^y", "xy|bc"},
-      {open, "abc", "<\b", "a|c"},          {open, "abc", "[\b<", "|abc!!"},
-      {open, "abc", "[~]~>", "bc|!!"},      {open, "abc", "<%z", "z|"},
-      {open, "abc", "\bxy\x1b", "abc|$"},   {open, "", "a\t", "a|$"},
-      {open, "", "\x01/.?*\n", "\x01/|!$"}, {open, "abcdef", "<", "abcde|f"},
-      {open, "abcdef", "x", "abcd|!"},      {open, "abcdef", "[x", "x|bcd"},
-      {number, "12", "3", "12|!"},          {number, "", "a-.`5?", "-5|!!!$"},
-      {decimal, "", "1.5.0", "1.50|!"},     {path, "", "../a b_\\", "..\\ab\\|!!"},
+      {open, "ab", "cde", "abcd|!"},
+      {open, "abc", "[x", "x|bc"},
+      {open, "abc", "<^xy", "abx|c!"},
+      {open, "abc", "[^x^y", "xy|bc"},
+      {open, "abc", "<\b", "a|c"},
+      {open, "abc", "[\b<", "|abc!!"},
+      {open, "abc", "[~]~>", "bc|!!"},
+      {open, "abc", "<%z", "z|"},
+      {open, "abc", "\bxy\x1b", "abc|$"},
+      {open, "", "a\t", "a|$"},
+      {open, "", "\x01/.?*\n", "\x01/|!$"},
+      {open, "abcdef", "<", "abcde|f"},
+      {open, "abcdef", "x", "abcd|!"},
+      {open, "abcdef", "[x", "x|bcd"},
+      {number, "12", "3", "12|!"},
+      {number, "", "a-.`5?", "-5|!!!$"},
+      {decimal, "", "1.5.0", "1.50|!"},
+      {path, "", "../a b_\\\x01", "..\\a b_\\|!"},
+      {path, "", "\"'|;=@{}+", "\"'|;=@{}+|"},
   };
   for (const auto& [rules, initial, keys, expected] : cases) {
     LineEditor line(rules, initial);
@@ -47,6 +58,16 @@ TEST(Editing, ALine) {
     for (const char sign : keys) marks += Mark(line.Press(KeyFor(sign)));
     EXPECT_EQ(std::string(line.text()).insert(line.cursor(), "|") + marks, expected) << keys;
   }
+}
+
+TEST(Editing, AFileNameTakesEveryPrintableAsciiCharacterButTheSlash) {
+  std::string expected;
+  for (char character = ' '; character <= '~'; ++character) {
+    if (character != '/') expected += character;
+  }
+  std::string set(kFileNameCharacters);
+  std::ranges::sort(set);
+  EXPECT_EQ(set, expected);
 }
 
 TEST(Editing, ADate) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/pinsmith/pinsmith.h"
 
 namespace pins::test {
@@ -59,6 +61,15 @@ TEST_F(RangedStatistics, PutABareFileNameIntoALeagueDirectoryTooLongForTheField)
       .Type("ANN.TXT{Enter}")
       .Expect("Calculated information");
   EXPECT_THAT(scratch.Read(league.LeaguePath + "ANN.TXT"), HasSubstr("Bowler  : Ann Lee"));
+}
+
+TEST_F(RangedStatistics, GoIntoAFolderTypedWithABlankAndAnUnderscore) {
+  std::filesystem::create_directory(scratch.Path("my reports_1"));
+  OpenBowlers();
+  ShowWeeks();
+  Ask("{Alt-R}", "Fmy reports_1/RANGE.TXT").ExpectAt({14, 23}, "my reports_1\\RANGE.TXT ");
+  session->ExpectBells(0).Type("{Enter}").Expect("Calculated information");
+  EXPECT_THAT(scratch.Read("my reports_1/RANGE.TXT"), HasSubstr("Bowler  : Ann Lee"));
 }
 
 TEST_F(RangedStatistics, OfAllBowlersAreOnePrintJob) {
