@@ -72,7 +72,7 @@ TEST_F(Pinsmith, FailsOnALeagueOrAFileThatItCannotUse) {
   scratch.Remove("TEST.BDA");
   Start().Answer("Main Menu", "B").ExpectExit(1).ExpectBells(1);
   session->ExpectAt({1, 1}, "Error:  Couldn't find TEST.BDA  |  Number: 1");
-  EXPECT_TRUE(scratch.Has(kPageFile));
+  EXPECT_FALSE(scratch.Has(kPageFile));
 
   for (const auto& [count, message] : {std::pair(0, "no records"), {100, "more than 99 records"}}) {
     scratch.Write("TEST.LDA", Repeat(BlankTeam().Bytes(), count));
@@ -95,12 +95,17 @@ TEST_F(Pinsmith, ShowsTheDebugScreenAfterAFaultAndPutsTheTerminalBack) {
   session->ExpectExit(128 + SIGABRT).Expect("Important Debug info").Expect("ExitCode   = 134");
   EXPECT_FALSE(session->terminal().OnFullScreen());
   EXPECT_TRUE(session->LineRestored());
-  EXPECT_TRUE(scratch.Has(kPageFile));
+  EXPECT_FALSE(scratch.Has(kPageFile));
 
   // Being told to end is no fault.
-  Open().Signal(SIGTERM).ExpectExit(128 + SIGTERM);
-  EXPECT_THAT(session->terminal().Text(), Not(HasSubstr("Undetermined")));
-  EXPECT_TRUE(session->LineRestored());
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    Open();
+    EXPECT_TRUE(scratch.Has(kPageFile));
+    session->Signal(signal).ExpectExit(128 + signal);
+    EXPECT_THAT(session->terminal().Text(), Not(HasSubstr("Undetermined")));
+    EXPECT_TRUE(session->LineRestored());
+    EXPECT_FALSE(scratch.Has(kPageFile)) << signal;
+  }
 }
 
 TEST_F(Pinsmith, GrowsALeagueThatPintallyThenLoads) {
