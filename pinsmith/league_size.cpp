@@ -59,8 +59,10 @@ std::optional<int> AskCount(const Editor& editor, const CountField& field, int o
   }
 }
 
-void ShowUnreadable(const Editor& editor, std::string_view extension) {
-  ShowMissingFile(editor.File(extension) + " not found", 29);
+void ShowUnreadable(const Editor& editor, std::string_view extension,
+                    Error error = Error::NotFound) {
+  const std::string_view what = error == Error::PastEnd ? " is damaged" : " not found";
+  ShowMissingFile(editor.File(extension) + std::string(what), 29);
 }
 
 }  // namespace
@@ -80,8 +82,10 @@ void ChangeLeagueSize(const Editor& editor) {
   if (!team_size) return;
 
   const ProcessingBox processing(editor, "Adjusting League Data");
-  const Growth growth = GrowLeague(editor.LeagueBase, {old->title, *team_count, *team_size});
-  if (!growth.unreadable_file.empty()) ShowUnreadable(editor, growth.unreadable_file);
+  const Growth growth = GrowLeague(editor.LeagueBase, *old, {old->title, *team_count, *team_size});
+  if (!growth.unreadable_file.empty()) {
+    ShowUnreadable(editor, growth.unreadable_file, growth.read_error);
+  }
   if (Failed(growth.write_error)) ShowDiskError();
 }
 

@@ -47,6 +47,13 @@ bool motion_reported = false;
 sigset_t mask_while_waiting;
 std::array<struct sigaction, NSIG> earlier_actions;
 std::atomic<void (*)(int)> fault_report = nullptr;
+// Where a signal handler can find it without taking memory.
+std::array<char, 4096> file_to_remove{};
+std::atomic<bool> removes_file = false;
+
+void RemoveFileAtEnd() {
+  if (removes_file.exchange(false)) unlink(file_to_remove.data());
+}
 
 void TakeKeyboard() {
   termios settings = found_settings;
@@ -76,6 +83,7 @@ void OnEndingSignal(int signal) {
     report(signal);
   }
   SetMode(Mode::Released);
+  RemoveFileAtEnd();
   sigaction(signal, &earlier_actions[signal], nullptr);
   raise(signal);
 }
@@ -131,6 +139,14 @@ bool Open() {
 }
 
 void OnFault(void (*report)(int signal)) { fault_report = report; }
+
+void RemoveAtEnd(std::string_view native_path) {
+  removes_file = false;
+  if (native_path.size() >= file_to_remove.size()) return;
+  *std::ranges::copy(native_path, file_to_remove.begin()).out = '\0';
+  [[maybe_unused]] static const int registered = std::atexit(RemoveFileAtEnd);
+  removes_file = true;
+}
 
 void AwaitByte() {
   tcflush(STDIN_FILENO, TCIFLUSH);

@@ -32,6 +32,7 @@ Result<int> UnpackHelp(std::string_view packed_name) {
   const Result<std::string> pages = lzhuf::Unpack(*packed);
   if (!pages) return pages.error();
   if (const Error error = ReplaceScratchFile(HelpPageFile, *pages); Failed(error)) return error;
+  RemoveAtEnd(HelpPageFile);
   return static_cast<int>(pages->size() / HelpPage::kRecordSize);
 }
 
@@ -85,8 +86,6 @@ Help OpenHelp(Attribute colour, std::string_view packed_name) {
   if (!page_count) HelpFileMissing();
   return {colour, *page_count};
 }
-
-void RemoveHelpPages() { static_cast<void>(RemoveFile(HelpPageFile)); }
 
 void ShowHelpPage(const Help& help, int number) {
   const SavedScreen covered;

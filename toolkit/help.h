@@ -13,11 +13,9 @@ struct Help {
   int page_count = 0;  // None when the help is missing.
 };
 
-// Unpacks the shipped file into a page file in the current directory.
+// Unpacks the shipped file into a page file in the current directory, which goes when the
+// program ends.
 Help OpenHelp(Attribute colour, std::string_view packed_name);
-
-// Deletes the page file, if there is one.
-void RemoveHelpPages();
 
 // Shows one page until a key or a click.
 void ShowHelpPage(const Help& help, int number);

@@ -102,6 +102,20 @@ Result<std::vector<RecordType>> ReadRecords(std::string_view path, int count) {
   return ParseRecords<RecordType>(*bytes);
 }
 
+// Every record of one of the league's files of records, which must hold at least `count`: for a
+// team or bowler file, as many as its control file calls for. One that holds fewer is `PastEnd`, as
+// for the first `count`; so is one that ends in a torn record, which a rewrite would lose.
+template <typename RecordType>
+Result<std::vector<RecordType>> ReadLeagueRecords(std::string_view path, int count) {
+  const Result<std::string> bytes = ReadFile(path);
+  if (!bytes) return bytes.error();
+  const std::size_t size = bytes->size();
+  if (size < static_cast<std::size_t>(count) * RecordType::kSize || size % RecordType::kSize != 0) {
+    return Error::PastEnd;
+  }
+  return ParseRecords<RecordType>(*bytes);
+}
+
 template <typename RecordType>
 Error WriteRecords(std::string_view path, const std::vector<RecordType>& records) {
   return ReplaceFile(path, BytesOf(records));

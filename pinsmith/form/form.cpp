@@ -1,5 +1,8 @@
 #include "pinsmith/form/form.h"
 
+#include <tuple>
+
+#include "league/records/field_values.h"
 #include "pinsmith/form/form_view.h"
 #include "pinsmith/form/renames.h"
 #include "pinsmith/panels/endings.h"
@@ -12,13 +15,29 @@ namespace {
 // The number shown with each of the errors that end the program here.
 constexpr Count kFileError = 1;
 
+Control ReadControlFile(const Editor& editor) {
+  const std::string path = editor.File(LeagueControlFile);
+  const Result<std::vector<std::string>> lines = ReadLines(path);
+  if (!lines) FatalError("Couldn't find " + path, kFileError);
+  const Result<Control> control = ParseControl(*lines);
+  if (!control) FatalError(path + " is damaged", kFileError);
+  return *control;
+}
+
+// Without the file, or past its end, the league has the default options.
+Bounds ReadBounds(const Editor& editor, const Control& control) {
+  Bounds bounds{.places = control.team_size};
+  std::ignore = ReadOptions(editor.File(LeagueConfigFile), bounds.options);
+  return bounds;
+}
+
 template <typename Side>
-std::vector<typename Side::Owner> ReadSlots(const Editor& editor) {
+std::vector<typename Side::Owner> ReadSlots(const Editor& editor, const Control& control) {
   const ProcessingBox processing(editor, AroundNoun<Side>("Reading ", " File"));
   const std::string path = editor.File(Side::kOwnerFile);
-  auto slots = ReadRecords<typename Side::Owner>(path);
+  auto slots = ReadLeagueRecords<typename Side::Owner>(path, Side::RecordsFor(control));
+  if (!slots && slots.error() == Error::PastEnd) FatalError(path + " is damaged", kFileError);
   if (!slots) FatalError("Couldn't find " + path, kFileError);
-  if (slots->empty()) FatalError(path + " holds no records", kFileError);
   if (slots->size() > Side::kMostRecords) {
     FatalError(path + " holds more than " + IntegerText(Side::kMostRecords) + " records",
                kFileError);
@@ -37,9 +56,11 @@ void ShowNameTaken() {
 
 template <typename Side>
 Form<Side>::Form(const Editor& shared)
-    : editor(shared),
-      slots(ReadSlots<Side>(shared)),
-      colours_(shared.InScheme(kColourPanel, kMonochromePanel)) {}
+    : editor(shared), colours_(shared.InScheme(kColourPanel, kMonochromePanel)) {
+  const Control control = ReadControlFile(editor);
+  bounds = ReadBounds(editor, control);
+  slots = ReadSlots<Side>(editor, control);
+}
 
 template <typename Side>
 void Form<Side>::Open() const {
@@ -98,15 +119,24 @@ Event Form<Side>::EditCurrentField() {
   const std::string_view stored = before.GetField(CurrentField());
   const std::string_view text = EntryText(stored, described.rule);
 
+  std::string typed(text);
   while (true) {
-    DrawWithBar(text);
-    const FieldAnswer answer = EditField({.at = {layout.first_row + field, layout.value_column},
-                                          .colour = colours_.bar,
-                                          .rules = {.max_length = Length(stored),
-                                                    .allowed = described.characters,
-                                                    .dots = described.dots,
-                                                    .extended_exit = true}},
-                                         text);
+    DrawWithBar(typed);
+    FieldAnswer answer = EditField({.at = {layout.first_row + field, layout.value_column},
+                                    .colour = colours_.bar,
+                                    .rules = {.max_length = Length(stored),
+                                              .allowed = described.characters,
+                                              .dots = described.dots,
+                                              .extended_exit = true}},
+                                   typed);
+    // Esc puts back the text that the field had, not one that was refused.
+    if (answer.Escaped()) answer.text = text;
+    if (answer.text != text && !answer.text.empty() &&
+        CheckField(CurrentField(), answer.text, bounds.options) != FieldCheck::Fits) {
+      Beep();
+      typed = answer.text;
+      continue;
+    }
     buffer.SetField(CurrentField(), StoredText(stored, answer.text, described.rule));
     if (!TakesAnotherSlotsName(slots, number, buffer)) {
       if (answer.text != text || buffer != before) changed = true;
@@ -115,6 +145,7 @@ Event Form<Side>::EditCurrentField() {
     }
     // The field is asked again as it was.
     buffer = before;
+    typed = text;
     ShowNameTaken<Side>();
   }
 }

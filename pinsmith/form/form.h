@@ -25,7 +25,7 @@ class Form {
  public:
   using Owner = typename Side::Owner;
 
-  // Reads the file, or ends the program when it is missing or does not fit the table.
+  // Reads the file, or ends the program when it is missing, damaged or does not fit the table.
   explicit Form(const Editor& shared);
 
   int SlotCount() const { return static_cast<int>(slots.size()); }
@@ -40,8 +40,9 @@ class Form {
   // written, which the user has been told; the changes are kept for another try.
   bool Close();
 
-  // Edits the field under the bar, and gives the key or click that ended the edit. An edit that
-  // would give the record the name of another slot is refused, and the field asked again.
+  // Edits the field under the bar, and gives the key or click that ended the edit. A value that
+  // the field cannot hold is refused, and the field asked again until Esc; so is an edit that would
+  // give the record the name of another slot.
   Event EditCurrentField();
   // False for a key that does not move the bar.
   bool MoveBar(Key key);
@@ -49,6 +50,7 @@ class Form {
   void ClickField(Position pointer);
 
   const Editor& editor;
+  Bounds bounds;
   std::vector<Owner> slots;
   Owner buffer;
   int number = 0;  // Of the slot that the buffer came from.

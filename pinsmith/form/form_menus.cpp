@@ -51,7 +51,7 @@ MenuChoice YearlyStatsMenu(Form<Side>& form) {
   if (!choice.Chosen()) return choice;
   switch (tasks[choice.index].meaning) {
     case StatsTask::ShowWeeks:
-      EditYearlyStats<Side>(form.editor, form.slots[form.number]);
+      EditYearlyStats<Side>(form.editor, form.slots[form.number], form.bounds);
       form.changed = true;
       break;
     case StatsTask::ChangeDates: ChangeDatesGlobally<Side>(form.editor); break;

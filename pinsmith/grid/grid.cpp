@@ -24,12 +24,19 @@ Event Grid<Side>::EditWeekCell() {
   const bool editable = Editable(row_, cell_);
 
   DrawWeekGrid();
-  const FieldAnswer answer = EditField({.at = {layout.FirstRow() + row_, cell.column},
-                                        .colour = colours_.bar,
-                                        .rules = {.max_length = editable ? WidthOf(field) : 0,
-                                                  .allowed = layout.characters,
-                                                  .extended_exit = true}},
-                                       editable ? CellText(week, field) : "");
+  const TextField entry{.at = {layout.FirstRow() + row_, cell.column},
+                        .colour = colours_.bar,
+                        .rules = {.max_length = editable ? WidthOf(field) : 0,
+                                  .allowed = layout.characters,
+                                  .extended_exit = true}};
+  const std::string start(editable ? CellText(week, field) : "");
+  FieldAnswer answer = EditField(entry, start);
+  // What the cell held already is taken back as it is.
+  while (!answer.Escaped() && answer.text != start &&
+         IsOutOfReach(owner_, field, answer.text, bounds_)) {
+    Beep();
+    answer = EditField(entry, answer.text);
+  }
   if (editable && !answer.Escaped() && StoreCell(week, field, answer.text)) ChangeCurrentWeek();
   if constexpr (requires { Week::Field::SeriesPins; }) {
     RecountStringsCounted(week);

@@ -10,15 +10,18 @@ namespace pins::pinsmith {
 template <typename Side>
 class Grid {
  public:
+  using Owner = typename Side::Owner;
   using Week = typename Side::Week;
 
-  Grid(std::vector<WeekSlot<Week>>& slots, PanelColours colours)
-      : slots_(slots), colours_(colours) {}
+  Grid(std::vector<WeekSlot<Week>>& slots, PanelColours colours, const Owner& owner,
+       const Bounds& bounds)
+      : slots_(slots), colours_(colours), owner_(owner), bounds_(bounds) {}
 
   // Starts on a page that has just been read.
   void Reset();
 
-  // Edits the cell under the bar, and gives the key or click that ended the edit.
+  // Edits the cell under the bar, and gives the key or click that ended the edit. A score that the
+  // owner could not have reached is refused, and the cell asked again, until Esc.
   Event EditWeekCell();
 
   // Any key that does not move the bar is ignored, and so is a click beside the cells.
@@ -40,6 +43,8 @@ class Grid {
 
   std::vector<WeekSlot<Week>>& slots_;
   PanelColours colours_;
+  const Owner& owner_;
+  const Bounds& bounds_;
   int row_ = 0;
   int cell_ = 0;
 };

@@ -52,7 +52,8 @@ class GridEditor {
  public:
   using Owner = typename Side::Owner;
 
-  GridEditor(const Editor& editor, Owner& owner) : editor_(editor), owner_(owner) {}
+  GridEditor(const Editor& editor, Owner& owner, const Bounds& bounds)
+      : editor_(editor), owner_(owner), bounds_(bounds) {}
 
   void Run() {
     DrawScreen();
@@ -174,20 +175,21 @@ class GridEditor {
 
   const Editor& editor_;
   Owner& owner_;
+  const Bounds& bounds_;
   PanelColours colours_ = editor_.InScheme(Side::kGrid.colours, kMonochromePanel);
   WeekPager<Side> pager_{editor_, owner_};
-  Grid<Side> grid_{pager_.slots(), colours_};
+  Grid<Side> grid_{pager_.slots(), colours_, owner_, bounds_};
   bool ended_ = false;
 };
 
 }  // namespace
 
 template <typename Side>
-void EditYearlyStats(const Editor& editor, typename Side::Owner& owner) {
-  GridEditor<Side>(editor, owner).Run();
+void EditYearlyStats(const Editor& editor, typename Side::Owner& owner, const Bounds& bounds) {
+  GridEditor<Side>(editor, owner, bounds).Run();
 }
 
-template void EditYearlyStats<TeamSide>(const Editor&, TeamRecord&);
-template void EditYearlyStats<BowlerSide>(const Editor&, BowlerRecord&);
+template void EditYearlyStats<TeamSide>(const Editor&, TeamRecord&, const Bounds&);
+template void EditYearlyStats<BowlerSide>(const Editor&, BowlerRecord&, const Bounds&);
 
 }  // namespace pins::pinsmith

@@ -111,7 +111,6 @@ void ExitWithMessage(std::string_view message, ExitCode code) {
   ClearOrdinary();
   if (!message.empty()) WriteOrdinary(JoinLines({std::string(message), ""}));
   WriteOrdinary(JoinLines({"Thank you for using Pinsmith!", std::string(kProgramNotice), ""}));
-  RemoveHelpPages();
   EndProgram(code);
 }
 

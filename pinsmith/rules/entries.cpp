@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "league/records/field_values.h"
+
 namespace pins::pinsmith {
 
 std::string IntegerText(Count number) { return std::to_string(number); }
@@ -43,6 +45,19 @@ bool StoreCell(BowlerWeekRecord& week, BowlerWeekField field, std::string_view t
   if (entry == CellText(week, field)) return false;
   week.SetField(field, entry);
   return true;
+}
+
+bool IsOutOfReach(const TeamRecord& team, TeamWeekField field, std::string_view typed,
+                  const Bounds& bounds) {
+  if (field < TeamWeekField::Game1) return false;
+  // A handicap below 0 takes nothing off: the league may keep its games without handicap.
+  const double handicap = std::max(LeadingDecimal(team.GetField(TeamFieldNumber::Handicap)), 0.0);
+  return LeadingDecimal(typed) > StringMaximum(bounds.options) * bounds.places + handicap;
+}
+
+bool IsOutOfReach(const BowlerRecord& /*bowler*/, BowlerWeekField /*field*/, std::string_view typed,
+                  const Bounds& bounds) {
+  return IsAboveStringMaximum(typed, bounds.options);
 }
 
 void ClearStandings(TeamRecord& team) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/records/options.h"
 #include "league/records/records.h"
 
 namespace pins::pinsmith {
@@ -38,6 +39,20 @@ std::string_view CellText(const BowlerWeekRecord& week, BowlerWeekField field);
 // Stores what was typed into a cell, and tells whether that was a change.
 bool StoreCell(TeamWeekRecord& week, TeamWeekField field, std::string_view typed);
 bool StoreCell(BowlerWeekRecord& week, BowlerWeekField field, std::string_view typed);
+
+// What a league's options and control file allow its records to hold.
+struct Bounds {
+  Options options;
+  int places = 0;  // Of each team.
+};
+
+// Whether a text typed into a cell of the owner's weekly records is more than the owner could have
+// scored: a string above the league's highest score, or a team's game above that score for each of
+// its places, and its handicap.
+bool IsOutOfReach(const TeamRecord& team, TeamWeekField field, std::string_view typed,
+                  const Bounds& bounds);
+bool IsOutOfReach(const BowlerRecord& bowler, BowlerWeekField field, std::string_view typed,
+                  const Bounds& bounds);
 
 // Sets the points, the highs and the pinfall to 0.
 void ClearStandings(TeamRecord& team);

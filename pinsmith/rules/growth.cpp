@@ -16,14 +16,15 @@ void FillUp(std::vector<FileUpdate>& files, const std::string& path,
 
 }  // namespace
 
-Growth GrowLeague(const std::string& league_base, const Control& control) {
+Growth GrowLeague(const std::string& league_base, const Control& old, const Control& control) {
   const auto file = [&](std::string_view extension) {
     return league_base + std::string(extension);
   };
-  auto teams = ReadRecords<TeamRecord>(file(LeagueTeamFile));
-  if (!teams) return {.unreadable_file = LeagueTeamFile};
-  auto bowlers = ReadRecords<BowlerRecord>(file(LeagueBowlerFile));
-  if (!bowlers) return {.unreadable_file = LeagueBowlerFile};
+  auto teams = ReadLeagueRecords<TeamRecord>(file(LeagueTeamFile), old.team_count);
+  if (!teams) return {.unreadable_file = LeagueTeamFile, .read_error = teams.error()};
+  auto bowlers =
+      ReadLeagueRecords<BowlerRecord>(file(LeagueBowlerFile), old.team_count * old.team_size);
+  if (!bowlers) return {.unreadable_file = LeagueBowlerFile, .read_error = bowlers.error()};
 
   std::vector<FileUpdate> files;
   FillUp(files, file(LeagueTeamFile), *teams, control.team_count, BlankTeam());

@@ -123,6 +123,8 @@ struct TeamSide {
   static const ReportMenu kReports;
 
   static std::string NameOf(const Owner& team) { return std::string(team.Text(Owner::kName)); }
+  // As many as the control file calls for.
+  static int RecordsFor(const Control& control) { return control.team_count; }
 };
 
 struct BowlerSide {
@@ -141,6 +143,7 @@ struct BowlerSide {
   static std::string NameOf(const Owner& bowler) {
     return BowlerName(bowler, NameOrder::FirstLast);
   }
+  static int RecordsFor(const Control& control) { return control.team_count * control.team_size; }
 };
 
 // A text about one side: "Reading ", "Team", " File".

@@ -1,22 +1,10 @@
 #include "pintally/rules/bowler_fields.h"
 
+#include "league/records/field_values.h"
+
 namespace pins::pintally {
-namespace {
 
 using enum BowlerFieldNumber;
-
-bool IsAboveMaximum(BowlerFieldNumber field, double value, const Options& options) {
-  const double best_string = LeadingDecimal(options.Text(Option::MaximumStringScore));
-  switch (field) {
-    case Average:
-    case HighSingle: return value > best_string;
-    case HighSeries: return value > 3 * best_string;  // However many strings a series has.
-    case HighNoMark: return value > LeadingDecimal(options.Text(Option::MaximumHighNoMark));
-    default: return false;
-  }
-}
-
-}  // namespace
 
 std::optional<std::string> FindTeamName(const League& league, std::string_view typed) {
   const std::optional<int> team = FindTeam(league, typed);
@@ -32,9 +20,10 @@ FieldEdit EditBowlerField(const League& league, BowlerRecord& bowler, BowlerFiel
     if (!team) return FieldEdit::UnknownTeam;
     text = *team;
   }
-  if (field == Division && !IsDivision(typed)) return FieldEdit::Refused;
-  if (IsAboveMaximum(field, LeadingDecimal(typed), league.ConfigLines)) {
-    return FieldEdit::AboveMaximum;
+  switch (CheckField(field, typed, league.ConfigLines)) {
+    case FieldCheck::Refused: return FieldEdit::Refused;
+    case FieldCheck::AboveMaximum: return FieldEdit::AboveMaximum;
+    case FieldCheck::Fits: break;
   }
   bowler.SetField(field, text);
   if (SetsAverage(field)) UpdateAverage(bowler);

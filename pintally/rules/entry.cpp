@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "league/records/field_values.h"
+
 namespace pins::pintally {
 namespace {
 
@@ -32,9 +34,7 @@ bool IsWellFormed(std::string_view entry) {
 
 // False for a score above the league's maximum, and for a game without a mark above its own.
 bool IsWithinLimits(std::string_view entry, const Options& options) {
-  if (LeadingDecimal(entry) > LeadingDecimal(options.Text(Option::MaximumStringScore))) {
-    return false;
-  }
+  if (IsAboveStringMaximum(entry, options)) return false;
   return !entry.ends_with(kNoMarkCode) ||
          EntryValue(entry) <= options.Number(Option::MaximumHighNoMark);
 }

@@ -1,8 +1,5 @@
 #include "pintally/rules/team_fields.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace pins::pintally {
 namespace {
 
@@ -15,10 +12,11 @@ void MoveBowlers(League& league, const TeamRecord& team, std::string_view new_na
 }
 
 // What the field stores of a typed answer; nothing when the answer is refused.
-std::optional<std::string> StoredText(TeamFieldNumber field, std::string_view typed) {
+std::optional<std::string> StoredText(TeamFieldNumber field, std::string_view typed,
+                                      const Options& options) {
   if (field == TeamFieldNumber::Name) return TypedTeamName(typed);
+  if (CheckField(field, typed, options) != FieldCheck::Fits) return std::nullopt;
   if (field == TeamFieldNumber::Handicap) return HandicapText(typed);
-  if (field == TeamFieldNumber::Division && !IsDivision(typed)) return std::nullopt;
   return std::string(typed);
 }
 
@@ -30,21 +28,9 @@ std::optional<std::string> TypedTeamName(std::string_view typed) {
   return std::string(name);
 }
 
-std::optional<std::string> HandicapText(std::string_view typed) {
-  constexpr int kWidth = WidthOf(TeamFieldNumber::Handicap);
-  const bool has_sign = typed.starts_with('+') || typed.starts_with('-');
-  const std::string_view digits = typed.substr(has_sign ? 1 : 0);
-  if (digits.empty() || !std::ranges::all_of(digits, IsDigit)) return std::nullopt;
-  const Count handicap = LeadingNumber(typed);
-  if (std::abs(handicap) > Nines(kWidth - 1)) return std::nullopt;
-  if (has_sign) return std::string(typed);
-  // The sign must not push a digit out of the field, as it would with "050".
-  return "+" + (Length(typed) < kWidth ? std::string(typed) : std::to_string(handicap));
-}
-
 bool EditTeamField(League& league, TeamRecord& team, TeamFieldNumber field,
                    std::string_view typed) {
-  const std::optional<std::string> text = StoredText(field, typed);
+  const std::optional<std::string> text = StoredText(field, typed, league.ConfigLines);
   if (!text) return false;
   if (field == TeamFieldNumber::Name) MoveBowlers(league, team, *text);
   team.SetField(field, *text);

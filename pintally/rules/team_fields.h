@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "league/records/field_values.h"
 #include "league/records/league.h"
 
 namespace pins::pintally {
@@ -12,10 +13,6 @@ namespace pins::pintally {
 // The name as it is stored, without leading blanks. Nothing for a name that is empty, or that would
 // make all the team's weekly records look erased.
 std::optional<std::string> TypedTeamName(std::string_view typed);
-
-// The handicap as it is stored, with its sign; nothing when it is not digits after an optional
-// sign, or is outside -99 to +99.
-std::optional<std::string> HandicapText(std::string_view typed);
 
 // Stores the answer, or returns false when it is refused. A renamed team takes its bowlers along.
 [[nodiscard]] bool EditTeamField(League& league, TeamRecord& team, TeamFieldNumber field,

@@ -4,6 +4,7 @@
 #include "league/kit/league_files.h"
 #include "league/kit/messages.h"
 #include "league/kit/start_up.h"
+#include "league/records/field_values.h"
 #include "league/records/files.h"
 #include "pintally/panels/bowler_form.h"
 #include "pintally/panels/info_boxes.h"

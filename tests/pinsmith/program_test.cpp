@@ -72,9 +72,10 @@ TEST_F(Pinsmith, FailsOnALeagueOrAFileThatItCannotUse) {
   scratch.Remove("TEST.BDA");
   Start().Answer("Main Menu", "B").ExpectExit(1).ExpectBells(1);
   session->ExpectAt({1, 1}, "Error:  Couldn't find TEST.BDA  |  Number: 1");
-  EXPECT_TRUE(scratch.Has(kPageFile));
+  EXPECT_FALSE(scratch.Has(kPageFile));
 
-  for (const auto& [count, message] : {std::pair(0, "no records"), {100, "more than 99 records"}}) {
+  for (const auto& [count, message] :
+       {std::pair(0, "TEST.LDA is damaged"), {100, "more than 99 records"}}) {
     scratch.Write("TEST.LDA", Repeat(BlankTeam().Bytes(), count));
     Start().Answer("Main Menu", "T").ExpectExit(1).Expect(message);
   }
@@ -95,12 +96,44 @@ TEST_F(Pinsmith, ShowsTheDebugScreenAfterAFaultAndPutsTheTerminalBack) {
   session->ExpectExit(128 + SIGABRT).Expect("Important Debug info").Expect("ExitCode   = 134");
   EXPECT_FALSE(session->terminal().OnFullScreen());
   EXPECT_TRUE(session->LineRestored());
-  EXPECT_TRUE(scratch.Has(kPageFile));
+  EXPECT_FALSE(scratch.Has(kPageFile));
 
   // Being told to end is no fault.
-  Open().Signal(SIGTERM).ExpectExit(128 + SIGTERM);
-  EXPECT_THAT(session->terminal().Text(), Not(HasSubstr("Undetermined")));
-  EXPECT_TRUE(session->LineRestored());
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    Open();
+    EXPECT_TRUE(scratch.Has(kPageFile));
+    session->Signal(signal).ExpectExit(128 + signal);
+    EXPECT_THAT(session->terminal().Text(), Not(HasSubstr("Undetermined")));
+    EXPECT_TRUE(session->LineRestored());
+    EXPECT_FALSE(scratch.Has(kPageFile)) << signal;
+  }
+}
+
+// As a failed copy leaves them: cut in a record, or by whole records.
+TEST_F(Pinsmith, OpensNoEditorOnADamagedTeamOrBowlerFileAndChangesNothing) {
+  const struct {
+    std::string_view file;
+    std::size_t size;
+    std::string_view keys;
+  } cases[] = {
+      {"TEST.LDA", 2 * TeamRecord::kSize + 20, "T"},
+      {"TEST.LDA", 2 * TeamRecord::kSize, "T"},
+      {"TEST.BDA", 5 * BowlerRecord::kSize + 1, "B"},
+      {"TEST.BDA", 5 * BowlerRecord::kSize, "B"},
+      {"TEST.LDA", 2 * TeamRecord::kSize + 20, "L{Enter}{Enter}"},
+      {"TEST.BDA", 5 * BowlerRecord::kSize, "L{Backspace}4{Enter}{Enter}"},
+  };
+  for (const auto& [file, size, keys] : cases) {
+    WriteFiles();
+    scratch.Write(file, scratch.Read(file).substr(0, size));
+    const auto before = scratch.Snapshot();
+    Start().Answer("Main Menu", keys).Expect(std::string(file) + " is damaged");
+    if (keys.starts_with("L")) {
+      Dismiss(std::string(file) + " is damaged").Type("E").Answer("Exit Pinsmith", "Y");
+    }
+    session->ExpectExit(keys.starts_with("L") ? 0 : 1);
+    EXPECT_EQ(scratch.Snapshot(), before) << file << size;
+  }
 }
 
 TEST_F(Pinsmith, GrowsALeagueThatPintallyThenLoads) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "tests/support/session.h"
 #include "toolkit/help_page.h"
 #include "tools/help_packer/pack.h"
@@ -35,7 +37,8 @@ TEST_F(HelpViewer, ShowsAPageUntilOneKeyAndRemovesItsPageFile) {
   showcase.Type("o4").ExpectAt({4, 37}, "Topic 4").ExpectAt({6, 7}, "│  first line");
   showcase.ExpectAt({21, 10}, "last line").ExpectAt({25, 28}, "Press ANY key to continue");
   EXPECT_EQ(scratch.Read(kPageFile).size(), 4 * 1207);
-  showcase.Type("{Esc}r").Expect("log: pages4 page removed.").ExpectGone("Topic");
+  showcase.Type("{Esc}").Expect("log: pages4 page.").ExpectGone("Topic");
+  showcase.Signal(SIGTERM).ExpectExit(128 + SIGTERM);
   EXPECT_FALSE(scratch.Has(kPageFile));
 }
 

@@ -45,7 +45,6 @@ std::string Try(char letter, Help& help) {
     case 'm': return TryMenu(/*arrow_exit=*/false);
     case 'o': help = OpenHelp(0x74, "test.hlp"); return "pages" + std::to_string(help.page_count);
     case 'p': ShowHelpPages(help, {.first_page = 2, .count = 3, .start = 1}); return "run";
-    case 'r': RemoveHelpPages(); return "removed";
     case 'y': {
       const SavedScreen covered;
       return AskYesNo("?? Sure ??", 0x30, 0x4E) ? "yes" : "no";

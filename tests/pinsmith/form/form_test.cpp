@@ -6,6 +6,34 @@ namespace {
 using TeamForm = PinsmithTest;
 using BowlerForm = PinsmithTest;
 
+struct Refusal {
+  int row;
+  std::string_view typed, ending;
+};
+
+// Each text, typed into the field of the first record on its row and ended as given, is refused
+// with the tone and stays until Esc puts back what the field held. The last is ended by a click on
+// the first field. Then the form is left.
+template <typename Record>
+void ExpectRefused(Session& session, const Record& record, Position first_value,
+                   std::span<const Refusal> refusals, std::string_view clicked) {
+  int bells = 0;
+  for (const auto& [row, typed, ending] : refusals) {
+    const auto field = FieldAt<typename Record::Field>(row - first_value.row);
+    session.Click({row, 30})
+        .Type("{Ctrl-End}" + std::string(typed) + std::string(ending))
+        .ExpectBells(++bells)
+        .ExpectAt({row, first_value.column}, std::string(typed) + " ")
+        .Type("{Esc}")
+        .ExpectAt({row, first_value.column}, record.GetField(field));
+  }
+  session.Type("{Ctrl-End}" + std::string(clicked))
+      .Click({first_value.row, 30})
+      .ExpectBells(++bells)
+      .Type("{Esc}{F2}")
+      .Expect("Main Menu");
+}
+
 TEST_F(TeamForm, TurnsThroughTheTeamsAndAsksNothingWhenNoneChanged) {
   OpenTeams()
       .ExpectAt({1, 4}, "Search    │     Yearly Stats      │   Help   │")
@@ -35,6 +63,35 @@ TEST_F(TeamForm, StoresFieldsAsTypedAndClearsStandings) {
   ExpectFile<TeamRecord>(LeagueTeamFile,
                          {Team({"Eagles", "1", "+5"}),
                           Team({"Owls", "2", "-12", "0", "0", "0", "0", "07"}), Team({})});
+}
+
+// A refused value keeps its field open, however the field ends, until Esc puts the old one back.
+TEST_F(TeamForm, RefusesWhatPintallyRefusesAndStoresNothing) {
+  const Refusal refusals[] = {
+      {11, "0", "{Enter}"},       {11, "-", "{Tab}"}, {12, "100", "{Down}"},
+      {12, "5-", "{PgDn}"},       {12, "+", "{F2}"},  {13, "-", "{F10}"},
+      {14, "1-2", "{Up}"},        {15, "-4", "{F1}"}, {16, "--", "{Alt-C}"},
+      {17, "9-0", "{Ctrl-PgUp}"}, {17, "-", "{F4}"},
+  };
+  // What a field holds already can be passed over.
+  league.TeamTable[0].SetField(TeamFieldNumber::PointsLost, "-6");
+  OpenTeams();
+  ExpectRefused(*session, league.TeamTable[0], {10, 43}, refusals, "-");
+  ExpectFile(LeagueTeamFile, league.TeamTable);
+}
+
+TEST_F(TeamForm, TakesEveryValueThatPintallyTakes) {
+  OpenTeams()
+      .Type("{Down}{Ctrl-End}9{Down}{Ctrl-End}-99{Down}{Ctrl-End}0{Down}{Down}{Down}")
+      .Type("{Ctrl-End}99999{PgDn}")
+      .Click({12, 30})
+      .Type("{Ctrl-End}+99{PgDn}{Ctrl-End}99")
+      .ExpectBells(0);
+  SaveForm();
+  league.TeamTable[0] = Team({"Eagles", "9", "-99", "0", "6", "400", "99999", "9000"});
+  league.TeamTable[1].SetField(TeamFieldNumber::Handicap, "+99");
+  league.TeamTable[2].SetField(TeamFieldNumber::Handicap, "99");
+  ExpectFile(LeagueTeamFile, league.TeamTable);
 }
 
 TEST_F(TeamForm, CarriesARenameIntoTheOtherFilesEvenWhenItIsNotSaved) {
@@ -153,6 +210,38 @@ TEST_F(BowlerForm, StoresEachFieldByItsRule) {
       .ExpectBells(2);
   SaveForm();
   league.BowlerRecords[5] = Bowler({"De Wit", "~", "F", "1", "~", "Y", "0", "0", "1.55"});
+  ExpectFile(LeagueBowlerFile, league.BowlerRecords);
+}
+
+TEST_F(BowlerForm, RefusesWhatPintallyRefusesAndStoresNothing) {
+  const Refusal refusals[] = {
+      {11, "0", "{Enter}"},   {11, "-", "{Tab}"},     {14, "-", "{Up}"},
+      {15, "1-", "{Down}"},   {16, "1544", "{PgUp}"}, {16, "300.1", "{PgDn}"},
+      {16, "-5", "{F1}"},     {17, "901", "{F2}"},    {18, "301", "{F10}"},
+      {19, "101", "{Alt-S}"}, {20, "-", "{F4}"},      {20, "1-", "{Ctrl-PgDn}"},
+  };
+  league.BowlerRecords[0].SetField(BowlerFieldNumber::HighNoMark, "120");
+  OpenBowlers();
+  ExpectRefused(*session, league.BowlerRecords[0], {8, 41}, refusals, "4-5");
+  ExpectFile(LeagueBowlerFile, league.BowlerRecords);
+}
+
+// The league's own maxima, as its options give them.
+TEST_F(BowlerForm, TakesEveryValueThatPintallyTakes) {
+  league.ConfigLines.Set(Option::MaximumStringScore, "450");
+  league.ConfigLines.Set(Option::MaximumHighNoMark, "150");
+  OpenBowlers()
+      .Click({11, 30})
+      .Type("{Ctrl-End}9{Ctrl-PgDn}{Ctrl-End}0{Up}{Ctrl-End}150{Up}{Ctrl-End}450{Up}")
+      .Type("{Ctrl-End}999{Up}{Ctrl-End}450.{Up}{Ctrl-End}0{Up}{Ctrl-End}0{PgDn}")
+      .Answer("?? Update Yearly Stats ??", "N")
+      .Click({16, 30})
+      .Type("{Ctrl-End}.5")
+      .ExpectBells(0);
+  SaveForm();
+  league.BowlerRecords[0] =
+      Bowler({"Lee", "Ann", "F", "9", "Eagles", "N", "0", "0", "450.", "999", "450", "150", "0"});
+  league.BowlerRecords[1].SetField(BowlerFieldNumber::Average, ".5");
   ExpectFile(LeagueBowlerFile, league.BowlerRecords);
 }
 

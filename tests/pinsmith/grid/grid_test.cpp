@@ -64,6 +64,57 @@ TEST_F(WeeklyGrid, EditsABowlersWeeksAndRecalculatesTheAverage) {
   ExpectFile(BowlerYearlyStatsFile, bowler_weeks);
 }
 
+// Typed behind a game, a digit makes it ten times as much. The field stays open however it ends.
+TEST_F(WeeklyGrid, RefusesAGameThatTheTeamCouldNotReachAndStoresNothing) {
+  // Two places of 300, and a handicap of 5. A game stored as it is can be passed over.
+  team_weeks[2].SetField(TeamWeekField::Game2, "7000");
+  OpenTeamGrid()
+      .Type("{Tab}{Tab}{Tab}{Tab}9{Enter}")
+      .ExpectBells(1)
+      .Type("{Tab}{Down}{F2}")
+      .Click({11, 53})
+      .ExpectBells(5)
+      .ExpectAt({10, 44}, " 5009 ")
+      .Type("{Esc}")
+      .ExpectAt({10, 44}, " 500  ")
+      .Type("{Tab}{Ctrl-End}606{Tab}")
+      .ExpectBells(6)
+      .Type("{Backspace}5{Tab}{Ctrl-End}0{Tab}{Down}{Tab}{Tab}{Tab}{Ctrl-End}{Tab}")
+      .ExpectBells(6)
+      .Type("{F2}")
+      .Answer("?? Save Changes ??", "Y")
+      .Answer("?? Update Team Totals ??", "N");
+  team_weeks[0].SetField(TeamWeekField::Game2, "605");
+  team_weeks[0].SetField(TeamWeekField::Game3, "0");
+  team_weeks[2].SetField(TeamWeekField::Game1, "");
+  LeaveMenus();
+  ExpectFile(TeamYearlyStatsFile, team_weeks);
+}
+
+TEST_F(WeeklyGrid, RefusesAStringAbove300AndTakesEveryCode) {
+  OpenBowlerGrid()
+      .Type("999{Enter}")
+      .ExpectBells(1)
+      .Type("{Tab}{Up}{PgDn}")
+      .Click({9, 35})
+      .ExpectBells(5)
+      .ExpectAt({8, 22}, " 100999 ")
+      .Type("{Esc}{Ctrl-End}300{Tab}{Ctrl-End}0{Tab}{Ctrl-End}301avg{Tab}")
+      .ExpectBells(6)
+      .Type("{Backspace}{Backspace}{Backspace}{Backspace}0avg{Tab}{Down}")
+      .ExpectAt({9, 22}, " 90hnm ")
+      .Type("{Ctrl-End}bohnm{Tab}{Ctrl-End}{F2}")
+      .ExpectBells(6)
+      .Answer("?? Save Changes ??", "Y")
+      .Answer("?? Recalculate Average ??", "N");
+  LeaveMenus();
+  bowler_weeks[0] =
+      BowlerWeek({"01-05-2026", "Lee", "Ann", "F", "1", "3", "2", "300", "0", "300avg", "", "300"});
+  bowler_weeks[2] =
+      BowlerWeek({"01-12-2026", "Lee", "Ann", "F", "1", "2", "1", "bohnm", "", "", "", "0"});
+  ExpectFile(BowlerYearlyStatsFile, bowler_weeks);
+}
+
 TEST_F(WeeklyGrid, ShowsNoStrayDigitBehindAScoreStoredWithALeadingBlank) {
   team_weeks[0].SetField(TeamWeekField::Game3, " 510");
   OpenTeamGrid().Type("{Shift-Tab}").ExpectCursor({10, 62}).ExpectAt({10, 57}, "│ 510  │");

@@ -101,24 +101,26 @@ TEST(Rename, FindsABowlersWeeksByExactNameAndSexAndByDivisionWhereANamesakeHasAn
 TEST(GrowLeague, ChangesNoFileAfterAFailure) {
   const Scratch scratch;
   const League league = MakeLeague(std::vector(6, Team({"Owls"})), 4, {Bowler({"Lee"})});
+  const Control old{"Test League", 6, 4};
   const Control larger{"Test League", 8, 5};
   WriteLeague(scratch, league);
 
   scratch.Remove("TEST.BDA");
   const auto files = scratch.Snapshot();
-  EXPECT_EQ(GrowLeague(scratch.Path("TEST"), larger).unreadable_file, ".BDA");
+  EXPECT_EQ(GrowLeague(scratch.Path("TEST"), old, larger).unreadable_file, ".BDA");
   EXPECT_EQ(scratch.Snapshot(), files);
 
   scratch.Write("TEST.BDA", BytesOf(league.BowlerRecords));
   for (const char* name : {"TEST.BDA", "TEST.CTL"}) {
     scratch.MakeReadOnly(name);
     const auto before = scratch.Snapshot();
-    EXPECT_EQ(GrowLeague(scratch.Path("TEST"), larger).write_error, Error::Denied);
+    EXPECT_EQ(GrowLeague(scratch.Path("TEST"), old, larger).write_error, Error::Denied);
     EXPECT_EQ(scratch.Snapshot(), before);
     fs::permissions(scratch.Path(name), fs::perms::owner_write, fs::perm_options::add);
   }
 
-  EXPECT_THAT(GrowLeague(scratch.Path("TEST"), larger), testing::FieldsAre("", Error::None));
+  EXPECT_THAT(GrowLeague(scratch.Path("TEST"), old, larger),
+              testing::FieldsAre("", Error::None, Error::None));
   EXPECT_EQ(scratch.Read("TEST.CTL"), "Test League\r\n8\r\n5\r\n");
   EXPECT_EQ(scratch.Read("TEST.LDA"), BytesOf(league.TeamTable) + Repeat(BlankTeam().Bytes(), 2));
   EXPECT_EQ(scratch.Read("TEST.BDA"),
