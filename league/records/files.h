@@ -10,6 +10,7 @@
 #include "league/records/league.h"
 #include "platform/files.h"
 #include "platform/output.h"
+#include "platform/save_set.h"
 
 namespace pins {
 
