@@ -1,19 +1,20 @@
 #include "platform/save_set.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -25,11 +26,11 @@
 namespace pins {
 namespace {
 
-Result<std::string> ReadNative(const std::string& native_path) {
-  const Result<Descriptor> file = OpenRegularFile(native_path, O_RDONLY);
-  if (!file) return file.error();
-  return ReadAt(*file, 0, SizeOf(*file));
-}
+using Clock = std::chrono::steady_clock;
+
+// How long an opener waits for a save that another program is making, and how often it looks.
+constexpr auto kPatience = std::chrono::seconds(2);
+constexpr auto kLookEvery = std::chrono::milliseconds(40);
 
 // A hidden file beside this one, named after it and the process that owns it.
 std::string HiddenName(const std::string& native_path, pid_t owner) {
@@ -54,7 +55,58 @@ Result<Descriptor> OpenReplaced(const std::string& native_path, AtLink at_link, 
   return file;
 }
 
-// The next contents of a file, written beside it under a hidden name until `Commit`.
+bool IsPlain(const std::string& native_path) {
+  struct stat status {};
+  return lstat(native_path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// A plain file, never a link, a pipe or a device, which are not even opened.
+Result<Descriptor> OpenPlain(const std::string& native_path, int flags) {
+  if (!IsPlain(native_path)) return Error::Denied;
+  return OpenRegularFile(native_path, flags | O_NOFOLLOW);
+}
+
+// Whether the name still leads to the open file, which no other program has removed or replaced.
+bool StillNames(const std::string& native_path, const Descriptor& file) {
+  struct stat named {};
+  const struct stat opened = StatusOf(file);
+  return lstat(native_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+         named.st_ino == opened.st_ino;
+}
+
+// Takes the lock: `how` is LOCK_EX, which waits for it, or LOCK_EX | LOCK_NB, which does not.
+bool Lock(const Descriptor& file, int how) {
+  int outcome = 0;
+  do {
+    outcome = flock(file.number(), how);
+  } while (outcome != 0 && errno == EINTR);
+  return outcome == 0;
+}
+
+// A hidden file that some process left, open and locked, so that its writer has surely gone:
+// `InUse` while the writer holds it, and also where the file system cannot lock, which leaves that
+// open. Another error when it is not a plain file, or no longer there.
+Result<Descriptor> Claim(const std::string& native_path) {
+  // Over a network a lock may take a file open for writing; on the machine itself any will do.
+  Result<Descriptor> file = OpenPlain(native_path, O_RDWR);
+  if (file.error() == Error::Denied) file = OpenPlain(native_path, O_RDONLY);
+  if (!file) return file.error();
+  if (!Lock(*file, LOCK_EX | LOCK_NB)) return Error::InUse;
+  if (!StillNames(native_path, *file)) return Error::NotFound;
+  return file;
+}
+
+// The same, waiting until `deadline` for a writer that still holds it.
+Result<Descriptor> ClaimWaiting(const std::string& native_path, Clock::time_point deadline) {
+  while (true) {
+    Result<Descriptor> file = Claim(native_path);
+    if (file.error() != Error::InUse || Clock::now() >= deadline) return file;
+    std::this_thread::sleep_for(kLookEvery);
+  }
+}
+
+// The next contents of a file, written beside it under a hidden name until `Commit`. The draft is
+// locked from before it is written until it is renamed or removed.
 class Draft {
  public:
   // A draft that is not `synced` is written without waiting for the disk.
@@ -72,8 +124,7 @@ class Draft {
 
   // The draft gets the permissions and owner of `model`, as far as the file system has any.
   Error Write(std::string_view bytes, const Descriptor& model) {
-    unlink(path_.c_str());
-    Result<Descriptor> file = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_EXCL);
+    Result<Descriptor> file = Create();
     if (!file) return file.error();
     if (model) {
       const struct stat status = StatusOf(model);
@@ -91,11 +142,29 @@ class Draft {
   }
 
  private:
+  // The empty draft, whose lock a copy of its descriptor keeps. A program that opens the league
+  // may find the draft before it is locked and take it for one left behind; then it is made anew.
+  Result<Descriptor> Create() {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      unlink(path_.c_str());
+      Result<Descriptor> file = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_EXCL);
+      if (!file) return file.error();
+      if (!Lock(*file, LOCK_EX)) return SystemError();
+      if (!StillNames(path_, *file)) continue;
+      lock_ = Descriptor(fcntl(file->number(), F_DUPFD_CLOEXEC, 0));
+      if (!lock_) return SystemError();
+      return file;
+    }
+    return Error::Device;
+  }
+
   std::string target_;
   std::string path_;
   bool synced_;
   bool committed_ = false;
   Fingerprint fingerprint_;
+  Descriptor lock_;
 };
 
 // One rename of a save: a draft, and the file that it replaces, kept open so that a failure later
@@ -144,7 +213,7 @@ Error Prepare(const FileUpdate& update, std::size_t file, std::deque<Step>& step
 
 // Writes the journal of a save in progress, once every draft is on the disk: a draft, hidden beside
 // the file that it is named after, that is never renamed, so that it goes with the save whichever
-// way that ends.
+// way that ends, and is locked for as long as the save runs.
 Error WriteJournal(std::string_view name, const std::deque<Step>& steps,
                    std::optional<Draft>& journal) {
   const Result<std::string> native = NativePath(name);
@@ -166,30 +235,16 @@ Error WriteJournal(std::string_view name, const std::deque<Step>& steps,
   return Error::None;
 }
 
-// A hidden file of a process that no longer runs.
-struct LeftOver {
+// A hidden file of a save, and the number of the process that made it.
+struct HiddenFile {
   std::string path;
   pid_t owner;
 };
 
-// One that has ended and is not yet reaped has ended too; another user's process runs.
-bool HasEnded(pid_t process) {
-  if (process <= 0 || process == getpid()) return false;
-  if (kill(process, 0) != 0) return errno == ESRCH;
-  const Descriptor status(
-      open(("/proc/" + std::to_string(process) + "/stat").c_str(), O_RDONLY | O_CLOEXEC));
-  std::array<char, 512> bytes{};
-  const ssize_t count = status ? read(status.number(), bytes.data(), bytes.size()) : -1;
-  const std::string_view text(bytes.data(), std::max<ssize_t>(count, 0));
-  // The state follows the program's name, which is in brackets and may hold any character.
-  const std::size_t name_end = text.rfind(')');
-  return name_end != std::string_view::npos && text.substr(name_end).starts_with(") Z");
-}
-
-// The hidden files that ended processes left beside any of the places, each directory listed once.
-std::vector<LeftOver> LeftBeside(const std::vector<std::string>& places) {
+// The hidden files beside any of the places, each directory listed once.
+std::vector<HiddenFile> HiddenBeside(const std::vector<std::string>& places) {
   std::map<std::string, std::vector<std::string>> listings;
-  std::vector<LeftOver> left;
+  std::vector<HiddenFile> hidden;
   for (const std::string& place : places) {
     const std::string directory = DirectoryOf(place);
     const auto [listing, fresh] = listings.try_emplace(directory);
@@ -202,12 +257,12 @@ std::vector<LeftOver> LeftBeside(const std::vector<std::string>& places) {
       const char* end = name.data() + name.size();
       pid_t owner = 0;
       const auto [digits_end, error] = std::from_chars(name.data() + start.size(), end, owner);
-      if (error == std::errc() && digits_end == end && HasEnded(owner)) {
-        left.push_back({directory + name, owner});
+      if (error == std::errc() && digits_end == end && owner > 0) {
+        hidden.push_back({directory + name, owner});
       }
     }
   }
-  return left;
+  return hidden;
 }
 
 bool IsSamePlace(const std::string& one, const std::string& other) {
@@ -215,24 +270,30 @@ bool IsSamePlace(const std::string& one, const std::string& other) {
          EqualIgnoringCase(one.substr(one.rfind('/') + 1), other.substr(other.rfind('/') + 1));
 }
 
+// Whether a plain file holds this content.
 bool Holds(const std::string& native_path, const Fingerprint& content) {
-  const Result<std::string> bytes = ReadNative(native_path);
+  const Result<Descriptor> file = OpenPlain(native_path, O_RDONLY);
+  const Result<std::string> bytes = file ? ReadAt(*file, 0, SizeOf(*file)) : file.error();
   return bytes && FingerprintOf(*bytes) == content;
 }
 
-// Renames what the journal of an ended save names into place, unless the journal is torn, names a
-// file that is not among the places, or has a draft that is neither there nor already in place:
-// then it changes nothing. The journal goes, unless a rename fails and it is wanted again.
-bool Finish(const LeftOver& journal, const std::vector<std::string>& places) {
-  const Result<std::string> text = ReadNative(journal.path);
+// Renames what the journal of a save whose saver has gone names into place, unless the journal is
+// torn, names a file that is not among the places, names one twice or not as it is spelled, or has
+// a draft that is neither there nor already in place: then it changes nothing. The journal goes,
+// unless a rename fails and it is wanted again.
+void Finish(const HiddenFile& left, const Descriptor& journal,
+            const std::vector<std::string>& places) {
+  const Result<std::string> text = ReadAt(journal, 0, SizeOf(journal));
   const std::vector<JournalEntry> entries =
       (text ? ParseJournal(*text) : std::nullopt).value_or(std::vector<JournalEntry>());
   bool trusted = !entries.empty();
   std::vector<const JournalEntry*> pending;
   for (const JournalEntry& entry : entries) {
     const auto is_entry = [&](const std::string& place) { return IsSamePlace(place, entry.place); };
-    const bool named = std::ranges::any_of(places, is_entry);
-    if (named && Holds(HiddenName(entry.place, journal.owner), entry.draft)) {
+    const bool named = std::ranges::any_of(places, is_entry) &&
+                       std::ranges::count_if(entries, is_entry, &JournalEntry::place) == 1 &&
+                       IsOwnSpelling(entry.place);
+    if (named && Holds(HiddenName(entry.place, left.owner), entry.draft)) {
       pending.push_back(&entry);
     } else if (!named || !Holds(entry.place, entry.draft)) {
       trusted = false;
@@ -240,14 +301,13 @@ bool Finish(const LeftOver& journal, const std::vector<std::string>& places) {
   }
   if (trusted) {
     for (const JournalEntry* entry : pending) {
-      if (std::rename(HiddenName(entry->place, journal.owner).c_str(), entry->place.c_str()) != 0) {
-        return false;
+      if (std::rename(HiddenName(entry->place, left.owner).c_str(), entry->place.c_str()) != 0) {
+        return;
       }
     }
     for (const JournalEntry& entry : entries) SyncDirectoryOf(entry.place);
   }
-  unlink(journal.path.c_str());
-  return true;
+  unlink(left.path.c_str());
 }
 
 }  // namespace
@@ -276,7 +336,7 @@ SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view jou
   return {};
 }
 
-void FinishSaves(std::string_view journal, std::span<const std::string> files) {
+Error FinishSaves(std::string_view journal, std::span<const std::string> files) {
   std::vector<std::string> places;
   for (const std::string& file : files) {
     const Result<std::string> native = NativePath(file);
@@ -286,15 +346,27 @@ void FinishSaves(std::string_view journal, std::span<const std::string> files) {
   }
   std::ranges::sort(places);
   places.erase(std::unique(places.begin(), places.end()), places.end());
-  std::vector<pid_t> unfinished;
-  if (const Result<std::string> native = NativePath(journal)) {
-    for (const LeftOver& left : LeftBeside({PlaceOf(*native)})) {
-      if (!Finish(left, places)) unfinished.push_back(left.owner);
-    }
+  const Result<std::string> native = NativePath(journal);
+  if (!native) return Error::None;
+
+  // The lock of a journal is held while its saver runs, and then while an opener finishes it.
+  const std::string journal_place = PlaceOf(*native);
+  const Clock::time_point deadline = Clock::now() + kPatience;
+  for (const HiddenFile& left : HiddenBeside({journal_place})) {
+    const Result<Descriptor> claimed = ClaimWaiting(left.path, deadline);
+    if (claimed.error() == Error::InUse) return Error::InUse;
+    if (claimed) Finish(left, *claimed, places);
   }
-  for (const LeftOver& draft : LeftBeside(places)) {
-    if (std::ranges::find(unfinished, draft.owner) == unfinished.end()) unlink(draft.path.c_str());
+  // A journal that is left now could not be finished, and wants its drafts again.
+  std::set<pid_t> unfinished;
+  for (const HiddenFile& left : HiddenBeside({journal_place})) {
+    if (IsPlain(left.path)) unfinished.insert(left.owner);
   }
+  for (const HiddenFile& draft : HiddenBeside(places)) {
+    const Result<Descriptor> claimed = Claim(draft.path);
+    if (claimed && !unfinished.contains(draft.owner)) unlink(draft.path.c_str());
+  }
+  return Error::None;
 }
 
 }  // namespace pins

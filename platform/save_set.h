@@ -1,5 +1,11 @@
-// Files that belong together, saved as one step, and the save that a kill cut short, finished by
-// the next program that opens them.
+// Files that belong together, saved as one step, and the save that a kill or a power cut cut short,
+// finished by the next program that opens them.
+//
+// While a save runs, its drafts and its journal lie hidden beside the files, each named after its
+// file and the number of the saving process. The saver holds a lock on each of them for as long as
+// they are wanted, and the kernel lets go of a lock however a process ends: so a program that
+// takes the lock knows that the saver has gone, whatever number it had, and one that cannot take it
+// knows that the save still runs. Only plain files are read or renamed into place from a journal.
 #pragma once
 
 #include <cstddef>
@@ -34,10 +40,12 @@ struct [[nodiscard]] SaveOutcome {
 // `FinishSaves` makes them all new.
 SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view journal);
 
-// Finishes each save whose journal, named after `journal`, a process that no longer runs left
-// behind, and removes the journal; then removes the drafts of `files` that such processes left. A
-// journal that is torn, names a file not among `files`, or has a draft that is neither there nor
-// already in place changes no file.
-void FinishSaves(std::string_view journal, std::span<const std::string> files);
+// Finishes each save of `files` whose journal, named after `journal`, a saver that has gone left
+// behind, and removes the journal; then removes the drafts of `files` that no saver holds and no
+// journal names. A journal that is torn, names a file not among `files`, names one twice or by
+// another spelling than the file's own, or has a draft that is neither there nor already in place
+// changes no file. A save that still runs is waited for, about two seconds; if it runs on, nothing
+// is changed and the answer is `InUse`.
+Error FinishSaves(std::string_view journal, std::span<const std::string> files);
 
 }  // namespace pins
