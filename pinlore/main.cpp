@@ -32,8 +32,11 @@ constexpr Program kPinlore = {
   OpenTerminal(kPinlore.name);
   State state = StartUp(kPinlore, tail);
   ChooseLeague(state, tail.LeagueName);
-  while (Failed(LoadControl(state))) {
-    Acknowledge(state, "No SUCH LEAGUE! Press 'Enter'", Tone::Error);
+  while (true) {
+    const Error error = LoadControl(state);
+    if (!Failed(error)) break;
+    const bool in_use = error == Error::InUse;
+    Acknowledge(state, in_use ? kLeagueBeingSaved : "No SUCH LEAGUE! Press 'Enter'", Tone::Error);
     ChooseLeague(state, "");
   }
   LoadLeagueData(state);

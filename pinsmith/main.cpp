@@ -35,7 +35,9 @@ Editor ParseCommandLine(const std::vector<Switch>& switches) {
   editor.LeagueGiven = !name.empty();
   if (editor.LeagueGiven) {
     editor.LeagueBase = editor.EditorLeaguePath + name;
-    if (!OpenLeague(editor.LeagueBase)) ExitWithoutLeague(editor.LeagueBase);
+    if (const Error error = OpenLeague(editor.LeagueBase); Failed(error)) {
+      ExitWithoutLeague(editor.LeagueBase, error);
+    }
   }
   return editor;
 }

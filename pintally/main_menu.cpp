@@ -77,6 +77,7 @@ void SelectSheetMenu(State& state) {
 void LoadLeague(State& state) {
   const Error error = LoadControl(state);
   if (error == Error::NotFound) return;
+  if (error == Error::InUse) EndWithError(state, kLeagueBeingSaved);
   if (Failed(error)) EndWithError(state, "CONTROL ERROR! Press 'Enter'");
   LoadLeagueData(state);
 }

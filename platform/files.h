@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,35 +42,6 @@ Result<std::string> ReadFilePart(std::string_view path, std::size_t offset, std:
 // What becomes of a symbolic link that stands where a file is written: a league's file is reached
 // through it, while a backup or a program's own file takes its place.
 enum class AtLink { Follow, Replace };
-
-// The next contents of one file of a save.
-struct FileUpdate {
-  std::string path;
-  std::string bytes;
-  std::string backup_path;  // Unless empty, the file that is replaced becomes this one.
-  AtLink at_link = AtLink::Follow;
-  bool scratch =
-      false;  // The program can make it again: it is written without waiting for the disk.
-};
-
-// How a save went, and when it failed, the index of the file that it failed on.
-struct [[nodiscard]] SaveOutcome {
-  Error error = Error::None;
-  std::size_t file = 0;
-};
-
-// Creates or replaces the files, and their backups, together. Every one is written beside its place
-// and synced, and then a journal of the renames, hidden beside `journal` and named after it, before
-// the first is renamed into place; the journal goes once they all are. So a failure leaves the
-// files as they were, and a kill while they are being renamed leaves a journal by which
-// `FinishSaves` makes them all new.
-SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view journal);
-
-// Finishes each save whose journal, named after `journal`, a process that no longer runs left
-// behind, and removes the journal; then removes the drafts of `files` that such processes left. A
-// journal that is torn, names a file not among `files`, or has a draft that is neither there nor
-// already in place changes no file.
-void FinishSaves(std::string_view journal, std::span<const std::string> files);
 
 // Creates the file or replaces it whole. Whatever goes wrong, it is the old file or the new one.
 Error ReplaceFile(std::string_view path, std::string_view bytes, AtLink at_link = AtLink::Follow);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 #include "platform/text.h"
 
@@ -46,6 +47,24 @@ Result<std::string> NativePath(std::string_view path) {
     if (IsMissing(native)) return Error::NoPath;
     path.remove_prefix(separator + 1);
   }
+}
+
+std::string FollowLinks(const std::string& native_path) {
+  std::array<char, PATH_MAX> target{};
+  return realpath(native_path.c_str(), target.data()) ? target.data() : native_path;
+}
+
+std::string PlaceOf(const std::string& native_path) {
+  std::array<char, PATH_MAX> directory{};
+  if (realpath(DirectoryOf(native_path).c_str(), directory.data()) == nullptr) return native_path;
+  const std::string_view separator = directory[1] == '\0' ? "" : "/";
+  return directory.data() + std::string(separator) + native_path.substr(native_path.rfind('/') + 1);
+}
+
+bool IsOwnSpelling(const std::string& native_path) {
+  const std::string directory = DirectoryOf(native_path);
+  const std::string name = native_path.substr(native_path.rfind('/') + 1);
+  return Spelling(directory, name) == name;
 }
 
 std::string DirectoryOf(const std::string& native_path) {

@@ -13,8 +13,12 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/paths.h"
+
 namespace pins {
 namespace {
+
+constexpr std::size_t kLargestFile = 128 << 20;
 
 // The texts as the null-terminated array that a new process takes.
 std::vector<char*> Pointers(const std::vector<std::string>& texts) {
@@ -174,6 +178,42 @@ Result<Descriptor> OpenRegularFile(const std::string& native_path, int flags) {
   const bool writing = (flags & O_ACCMODE) != O_RDONLY;
   if (writing && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Error::Denied;
   return file;
+}
+
+struct stat StatusOf(const Descriptor& file) {
+  struct stat status {};
+  fstat(file.number(), &status);
+  return status;
+}
+
+std::size_t SizeOf(const Descriptor& file) { return StatusOf(file).st_size; }
+
+Result<std::string> ReadAt(const Descriptor& file, std::size_t offset, std::size_t size) {
+  if (size > kLargestFile) return Error::BadData;
+  std::string bytes(size, '\0');
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t count =
+        pread(file.number(), &bytes[done], size - done, static_cast<off_t>(offset + done));
+    if (count < 0) return SystemError();
+    if (count == 0) return Error::PastEnd;
+    done += count;
+  }
+  return bytes;
+}
+
+Error WriteAt(const Descriptor& file, std::size_t offset, std::string_view bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t count =
+        pwrite(file.number(), &bytes[done], bytes.size() - done, static_cast<off_t>(offset + done));
+    if (count < 0) return SystemError();
+    done += count;
+  }
+  return Error::None;
+}
+
+void SyncDirectoryOf(const std::string& native_path) {
+  const Descriptor directory(open(DirectoryOf(native_path).c_str(), O_RDONLY | O_CLOEXEC));
+  if (directory) fsync(directory.number());
 }
 
 int Run(const Command& command) {

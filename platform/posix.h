@@ -1,7 +1,10 @@
 // Thin conveniences over the system calls. For platform/ only.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +20,10 @@ class Descriptor {
  public:
   explicit Descriptor(int number = -1) : number_(number) {}
   Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(number_, other.number_);
+    return *this;
+  }
   ~Descriptor();
 
   explicit operator bool() const { return number_ >= 0; }
@@ -43,6 +50,19 @@ Error WriteAll(int descriptor, std::string_view bytes,
 
 // Opens a regular file. Anything else, and a read-only file for writing, is `Denied`.
 Result<Descriptor> OpenRegularFile(const std::string& native_path, int flags);
+
+// What the kernel knows of an open file; zeros when it cannot say.
+struct stat StatusOf(const Descriptor& file);
+std::size_t SizeOf(const Descriptor& file);
+
+// The `size` bytes from `offset` on; `PastEnd` when the file ends before they do. More than any
+// league's file could hold is `BadData`.
+Result<std::string> ReadAt(const Descriptor& file, std::size_t offset, std::size_t size);
+Error WriteAt(const Descriptor& file, std::size_t offset, std::string_view bytes);
+
+// Makes a new or renamed entry of the file's directory last. Not every file system can, so a
+// failure is none of ours.
+void SyncDirectoryOf(const std::string& native_path);
 
 struct Command {
   std::vector<std::string> words;     // The program, looked for on PATH, and its arguments.

@@ -11,6 +11,7 @@ enum class [[nodiscard]] Error {
   None = 0,
   BadData = 13,
   NotFound = 53,
+  InUse = 55,  // Another program is saving the file.
   Device = 57,
   DiskFull = 61,
   PastEnd = 62,

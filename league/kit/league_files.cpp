@@ -90,8 +90,9 @@ Error ReadControl(const State& state, League& league) {
 }  // namespace
 
 Error LoadControl(State& state) {
-  FinishLeagueSave(state.league.File(""));
-  return Noted(state, "LoadControl", ReadControl(state, state.league));
+  Error error = FinishLeagueSave(state.league.File(""));
+  if (!Failed(error)) error = ReadControl(state, state.league);
+  return Noted(state, "LoadControl", error);
 }
 
 Error LoadTeamData(State& state) {

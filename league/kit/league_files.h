@@ -2,11 +2,18 @@
 // returned; nothing is shown.
 #pragma once
 
+#include <string_view>
+
 #include "league/kit/state.h"
 
 namespace pins {
 
-// The first read of a league, once a save that a kill cut short is finished.
+// What the programs say when `LoadControl` finds the league's save still running.
+inline constexpr std::string_view kLeagueBeingSaved =
+    "LEAGUE IS BEING SAVED BY ANOTHER PROGRAM! Press 'Enter'";
+
+// The first read of a league, once a save that a kill cut short is finished. `InUse` while
+// another program saves the league.
 Error LoadControl(State& state);
 // A file that is missing, or shorter than the control file says, is a failure.
 Error LoadTeamData(State& state);

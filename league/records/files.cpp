@@ -21,13 +21,13 @@ std::vector<std::string> ListStems(std::string_view directory, std::string_view 
   return stems;
 }
 
-void FinishLeagueSave(std::string_view league_base) {
+Error FinishLeagueSave(std::string_view league_base) {
   std::vector<std::string> files;
   files.reserve(kLeagueFiles.size());
   for (const std::string_view extension : kLeagueFiles) {
     files.push_back(std::string(league_base).append(extension));
   }
-  FinishSaves(std::string(league_base).append(LeagueSaveJournal), files);
+  return FinishSaves(std::string(league_base).append(LeagueSaveJournal), files);
 }
 
 Result<std::vector<std::string>> ReadLines(std::string_view path) {

@@ -10,6 +10,7 @@
 #include "league/records/league.h"
 #include "platform/files.h"
 #include "platform/output.h"
+#include "platform/save_set.h"
 
 namespace pins {
 
@@ -31,8 +32,9 @@ inline constexpr std::array<std::string_view, 8> kLeagueFiles = {
 inline constexpr std::string_view LeagueSaveJournal = ".SAV";
 
 // Finishes a save of the league's files that a kill cut short, and removes the drafts that were
-// left beside them. Whatever opens a league does this first.
-void FinishLeagueSave(std::string_view league_base);
+// left beside them. Whatever opens a league does this first. `InUse` when another program is
+// still saving the league after a moment's wait: then it is not to be read.
+Error FinishLeagueSave(std::string_view league_base);
 
 // The stem of a file name that ends in the extension; empty unless it has 1 to 8 characters.
 std::string_view StemOf(std::string_view file_name, std::string_view extension);

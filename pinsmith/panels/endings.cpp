@@ -114,8 +114,10 @@ void ExitWithMessage(std::string_view message, ExitCode code) {
   EndProgram(code);
 }
 
-void ExitWithoutLeague(std::string_view name) {
-  ExitWithMessage(std::string(name) + " was not found.", ExitCode::Failure);
+void ExitWithoutLeague(std::string_view name, Error error) {
+  const std::string_view why =
+      error == Error::InUse ? " is being saved by another program." : " was not found.";
+  ExitWithMessage(std::string(name).append(why), ExitCode::Failure);
 }
 
 void FatalError(std::string_view message, Count number) {

@@ -12,8 +12,9 @@ namespace pins::pinsmith {
 // The normal end: the message, if any, above the closing lines.
 [[noreturn]] void ExitWithMessage(std::string_view message, ExitCode code = ExitCode::Success);
 
-// The same for a league that was asked for and is not there, which is a failure.
-[[noreturn]] void ExitWithoutLeague(std::string_view name);
+// The same for a league that was asked for and cannot be opened, which is a failure: `error` says
+// whether it is not there (`NotFound`) or another program is saving it (`InUse`).
+[[noreturn]] void ExitWithoutLeague(std::string_view name, Error error);
 
 [[noreturn]] void FatalError(std::string_view message, Count number);
 

@@ -71,14 +71,17 @@ void SelectLeague(Editor& editor) {
   const std::string name =
       names.size() <= kMostListedLeagues ? PickLeague(editor, names) : AskLeagueName();
   editor.LeagueBase = editor.EditorLeaguePath + name;
-  if (!OpenLeague(editor.LeagueBase)) ExitWithoutLeague(name);
+  if (const Error error = OpenLeague(editor.LeagueBase); Failed(error)) {
+    ExitWithoutLeague(name, error);
+  }
 }
 
 }  // namespace
 
-bool OpenLeague(std::string_view league_base) {
-  FinishLeagueSave(league_base);
-  return FileExists(std::string(league_base).append(LeagueControlFile));
+Error OpenLeague(std::string_view league_base) {
+  if (const Error error = FinishLeagueSave(league_base); Failed(error)) return error;
+  return FileExists(std::string(league_base).append(LeagueControlFile)) ? Error::None
+                                                                        : Error::NotFound;
 }
 
 void ShowTitleScreen(const Editor& editor) {

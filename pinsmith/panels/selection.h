@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "pinsmith/panels/editor.h"
+#include "platform/result.h"
 
 namespace pins::pinsmith {
 
@@ -13,9 +14,10 @@ void ShowTitleScreen(const Editor& editor);
 // Sets `LeagueBase`, or ends the program when the user chooses no league.
 void StartLeagueSelection(Editor& editor);
 
-// Whether the league has its control file, once a save of it that a kill cut short is finished.
-// The editor looks at a league so before anything else.
-bool OpenLeague(std::string_view league_base);
+// Whether the league has its control file (else `NotFound`), once a save of it that a kill cut
+// short is finished; `InUse` while another program saves it. The editor looks at a league so
+// before anything else.
+Error OpenLeague(std::string_view league_base);
 
 // Asks for a new `EditorLeaguePath`. False after Esc, which leaves it as it was.
 bool EnterLeaguePath(Editor& editor);

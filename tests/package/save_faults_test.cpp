@@ -2,12 +2,16 @@
 // killed at random moments besides. The next program to open the league finds each file old or new.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "platform/text.h"
@@ -113,13 +117,21 @@ std::vector<std::string> Drafts(const Scratch& scratch) {
   return drafts;
 }
 
+// The letter of the kernel's account that tells what a process does: 'S' asleep, 'T' stopped, 'Z'
+// ended; none once it is gone.
+char StateOf(const std::string& process) {
+  std::ifstream status("/proc/" + process + "/stat");
+  const std::string text{std::istreambuf_iterator<char>(status), {}};
+  // The state follows the program's name, which is in brackets and may hold any character.
+  const std::size_t name_end = text.rfind(") ");
+  return name_end != std::string::npos && name_end + 2 < text.size() ? text[name_end + 2] : '\0';
+}
+
 // A program that strace ran is killed along with strace, and may go on for a moment after it.
 void AwaitTheEndOfTheirOwners(const std::vector<std::string>& drafts) {
   const auto runs = [](const std::string& process) {
-    std::ifstream status("/proc/" + process + "/stat");
-    const std::string text{std::istreambuf_iterator<char>(status), {}};
-    const std::size_t name_end = text.rfind(')');
-    return name_end != std::string::npos && !text.substr(name_end).starts_with(") Z");
+    const char state = StateOf(process);
+    return state != '\0' && state != 'Z';
   };
   for (const std::string& draft : drafts) {
     for (int wait = 0; wait < 1000 && runs(draft.substr(draft.rfind('.') + 1)); ++wait) {
@@ -128,21 +140,28 @@ void AwaitTheEndOfTheirOwners(const std::vector<std::string>& drafts) {
   }
 }
 
-// A program that opens the league after a fault, and the prompt that it passes to get to its first
-// reading of the league.
+// A program that opens the league after a fault, the prompt that it passes to get to its first
+// reading of the league, what it shows once it has read it, and what it says while another program
+// saves it.
 struct Opening {
   std::string program;
   std::string prompt;
+  std::string opened;
+  std::string being_saved;
 };
 
+constexpr std::string_view kBeingSaved = "LEAGUE IS BEING SAVED BY ANOTHER PROGRAM! Press 'Enter'";
+
 const Opening kOpenings[] = {
-    {"pintally", "'Enter' to Start"}, {"pinlore", "'Enter' to Start"}, {"pinsmith", ""}};
+    {"pintally", "'Enter' to Start", "MAIN MENU", std::string(kBeingSaved)},
+    {"pinlore", "'Enter' to Start", "MAIN MENU", std::string(kBeingSaved)},
+    {"pinsmith", "", "Press ENTER", "SAMPLE is being saved by another program."}};
 
 // Opens the league, then expects each file of the save old or new, those that it saves together
 // all old or all new, no draft left, and a league that loads. What the files are then.
 Files ExpectOldOrNewOnceOpened(const Save& save, const Scratch& scratch, Files old, Files after,
                                const Opening& opening) {
-  const auto& [program, prompt] = opening;
+  const auto& [program, prompt, opened, being_saved] = opening;
   {
     Session session(scratch, program, {"/F:SAMPLE"});
     if (!prompt.empty()) session.Answer(prompt, "{Enter}");
@@ -169,6 +188,10 @@ void Lead(Session& session, const Dialogue& dialogue, const std::function<bool()
   }
 }
 
+// The setting of a program under strace, which the leak checker cannot work under: a leak check
+// that fails ends the program with 99.
+Setting Traced() { return {.environment = {{"ASAN_OPTIONS", "detect_leaks=0:exitcode=99"}}}; }
+
 // A save under strace, which can put a fault in the place of a call.
 class TracedSave {
  public:
@@ -177,13 +200,11 @@ class TracedSave {
     before_ = LeagueFiles(scratch_);
     std::vector<std::string> words = {
         "-o", log_.Path("calls"), "-e",
-        "trace=openat,pwrite64,fchown,fchmod,fsync,close,/^rename,/^unlink,ppoll"};
+        "trace=openat,flock,fcntl,pwrite64,fchown,fchmod,fsync,close,/^rename,/^unlink,ppoll"};
     words.insert(words.end(), options.begin(), options.end());
     words.insert(words.end(), {ProgramPath(save.program), "/F:SAMPLE"});
     {
-      // The leak checker cannot work under a tracer.
-      Session session(scratch_, "/usr/bin/strace", words,
-                      {.environment = {{"ASAN_OPTIONS", "detect_leaks=0:exitcode=99"}}});
+      Session session(scratch_, "/usr/bin/strace", words, Traced());
       Lead(session, save.dialogue, [&] { return IsWaiting(); });
       session.ExpectThat("the save to be over", [&] { return session.Ended() || IsOver(); })
           .Settle();
@@ -319,8 +340,148 @@ TEST_P(SaveKills, AtRandomMomentsLeaveTheLeagueAllOldOrAllNew) {
               kKillsPerRound * Rounds(), static_cast<long long>(span.count()), cut_short, journals);
 }
 
+// The names of the files that differ between the two.
+std::vector<std::string> Differing(const Files& one, const Files& other) {
+  std::set<std::string> names;
+  for (const Files* files : {&one, &other}) {
+    for (const auto& [name, bytes] : *files) {
+      if (!one.contains(name) || !other.contains(name) || one.at(name) != other.at(name)) {
+        names.insert(name);
+      }
+    }
+  }
+  return {names.begin(), names.end()};
+}
+
+// The sample league's files once the save has run without a fault.
+Files SavedSample(const Save& save) {
+  const Scratch good;
+  if (!save.new_league) CopySample(good);
+  Session session(good, save.program, {"/F:SAMPLE"});
+  Lead(session, save.dialogue, [] { return true; });
+  session.ExpectExit(0);
+  return LeagueFiles(good);
+}
+
+// The number of the process whose journal lies beside the league, while there is one.
+std::optional<pid_t> JournalOwner(const Scratch& scratch) {
+  for (const std::string& name : Drafts(scratch)) {
+    if (Contains(UpperCase(name), ".SAV.")) return std::stoi(name.substr(name.rfind('.') + 1));
+  }
+  return std::nullopt;
+}
+
+// The words for `unshare` that start the opener in a fresh space of process numbers, in which
+// `number` is the opener's own, or that of a program that sleeps meanwhile. Numbers are handed out
+// in turn from 1, the shell's.
+std::vector<std::string> InFreshSpace(const Opening& opening, pid_t number, bool own) {
+  const std::string spend =
+      "i=2; while [ $i -lt " + std::to_string(number) + " ]; do /bin/true; i=$((i + 1)); done; ";
+  const std::string run = own ? "\"$0\" /F:SAMPLE; exit" : "/bin/sleep 600 & exec \"$0\" /F:SAMPLE";
+  return {"--pid",
+          "--fork",
+          "--mount-proc",
+          "/bin/sh",
+          "-c",
+          spend + run,
+          ProgramPath(opening.program)};
+}
+
+// Save & Exit, killed at a rename in a process-number space of its own, so that its saver's number
+// is handed out again after it, as after a restart. Whichever program has that number when the
+// league is opened, the save is finished.
+TEST_P(SaveKills, AtARenameAreFinishedWhoeverHasTheSaversNumberNow) {
+  if (std::system("unshare --pid --fork --mount-proc true >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "unshare cannot start a space of process numbers here; that takes root";
+  }
+  const Save& save = kSaves[0];
+  const Files after = SavedSample(save);
+
+  for (const bool own : {false, true}) {
+    SCOPED_TRACE(own ? "the opener's own number" : "a live program's number");
+    const Scratch scratch;
+    CopySample(scratch);
+    const Files before = LeagueFiles(scratch);
+    {
+      Session saver(scratch, "/usr/bin/unshare",
+                    {"--pid", "--fork", "--mount-proc", "/usr/bin/strace", "-o", "/dev/null", "-e",
+                     "trace=/^rename", "-e", "inject=/^rename:signal=KILL:when=3",
+                     ProgramPath(save.program), "/F:SAMPLE"},
+                    Traced());
+      Lead(saver, save.dialogue, [] { return true; });
+      saver.ExpectThat("the end", [&] { return saver.Ended(); });
+    }
+    const std::optional<pid_t> saver = JournalOwner(scratch);
+    ASSERT_TRUE(saver) << "The kill left no journal.";
+    ASSERT_THAT(Differing(LeagueFiles(scratch), before), testing::Not(testing::IsEmpty()));
+    ASSERT_THAT(Differing(LeagueFiles(scratch), after), testing::Not(testing::IsEmpty()));
+
+    const Opening& opening = GetParam();
+    {
+      Session session(scratch, "/usr/bin/unshare", InFreshSpace(opening, *saver, own));
+      if (!opening.prompt.empty()) session.Answer(opening.prompt, "{Enter}");
+      session.Expect(opening.opened);
+    }
+    EXPECT_THAT(Differing(LeagueFiles(scratch), after), testing::IsEmpty());
+    EXPECT_THAT(Drafts(scratch), testing::IsEmpty());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Package, SaveKills, testing::ValuesIn(kOpenings),
                          [](const auto& opening) { return opening.param.program; });
+
+// Save & Exit, stopped just after one of its renames. Each program that opens the league meanwhile
+// waits a moment, says that another program saves it and reads none of it; once the save goes on,
+// the league opens whole.
+TEST(SaveHolds, AreWaitedForAndReportedAndOnceTheyGoOnTheLeagueOpensWhole) {
+  const Save& save = kSaves[0];
+  const Files after = SavedSample(save);
+
+  const Scratch scratch;
+  CopySample(scratch);
+  const Files before = LeagueFiles(scratch);
+  Session saver(scratch, "/usr/bin/strace",
+                {"-o", "/dev/null", "-e", "trace=/^rename", "-e",
+                 "inject=/^rename:signal=STOP:when=3", ProgramPath(save.program), "/F:SAMPLE"},
+                Traced());
+  Lead(saver, save.dialogue, [] { return true; });
+  std::optional<pid_t> held;
+  saver.ExpectThat("the save to stop at a rename", [&] {
+    held = JournalOwner(scratch);
+    return held && std::toupper(StateOf(std::to_string(*held))) == 'T';
+  });
+  ASSERT_TRUE(held);
+  const Files mixed = LeagueFiles(scratch);
+  const std::vector<std::string> drafts = Drafts(scratch);
+  ASSERT_THAT(Differing(mixed, before), testing::Not(testing::IsEmpty()));
+  ASSERT_THAT(Differing(mixed, after), testing::Not(testing::IsEmpty()));
+
+  for (const Opening& opening : kOpenings) {
+    SCOPED_TRACE(opening.program);
+    Session session(scratch, opening.program, {"/F:SAMPLE"});
+    if (!opening.prompt.empty()) session.Answer(opening.prompt, "{Enter}");
+    const auto asked = std::chrono::steady_clock::now();
+    session.Expect(opening.being_saved);
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - asked);
+    EXPECT_GE(waited, std::chrono::milliseconds(1500));
+    EXPECT_FALSE(Contains(session.terminal().Text(), opening.opened));
+    EXPECT_THAT(Differing(LeagueFiles(scratch), mixed), testing::IsEmpty());
+    EXPECT_EQ(Drafts(scratch), drafts);
+    std::printf("%s waited %lld ms for the save\n", opening.program.c_str(),
+                static_cast<long long>(waited.count()));
+  }
+
+  kill(*held, SIGCONT);
+  saver.ExpectExit(0);
+  EXPECT_THAT(Differing(LeagueFiles(scratch), after), testing::IsEmpty());
+  EXPECT_THAT(Drafts(scratch), testing::IsEmpty());
+  for (const Opening& opening : kOpenings) {
+    Session session(scratch, opening.program, {"/F:SAMPLE"});
+    if (!opening.prompt.empty()) session.Answer(opening.prompt, "{Enter}");
+    session.Expect(opening.opened);
+  }
+}
 
 }  // namespace
 }  // namespace pins::test

@@ -1,0 +1,51 @@
+// Files that belong together, saved as one step, and the save that a kill or a power cut cut short,
+// finished by the next program that opens them.
+//
+// While a save runs, its drafts and its journal lie hidden beside the files, each named after its
+// file and the number of the saving process. The saver holds a lock on each of them for as long as
+// they are wanted, and the kernel lets go of a lock however a process ends: so a program that
+// takes the lock knows that the saver has gone, whatever number it had, and one that cannot take it
+// knows that the save still runs. Only plain files are read or renamed into place from a journal.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace pins {
+
+// The next contents of one file of a save.
+struct FileUpdate {
+  std::string path;
+  std::string bytes;
+  std::string backup_path;  // Unless empty, the file that is replaced becomes this one.
+  AtLink at_link = AtLink::Follow;
+  bool scratch =
+      false;  // The program can make it again: it is written without waiting for the disk.
+};
+
+// How a save went, and when it failed, the index of the file that it failed on.
+struct [[nodiscard]] SaveOutcome {
+  Error error = Error::None;
+  std::size_t file = 0;
+};
+
+// Creates or replaces the files, and their backups, together. Every one is written beside its place
+// and synced, and then a journal of the renames, hidden beside `journal` and named after it, before
+// the first is renamed into place; the journal goes once they all are. So a failure leaves the
+// files as they were, and a kill while they are being renamed leaves a journal by which
+// `FinishSaves` makes them all new.
+SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view journal);
+
+// Finishes each save of `files` whose journal, named after `journal`, a saver that has gone left
+// behind, and removes the journal; then removes the drafts of `files` that no saver holds and no
+// journal names. A journal that is torn, names a file not among `files`, names one twice or by
+// another spelling than the file's own, or has a draft that is neither there nor already in place
+// changes no file. A save that still runs is waited for, about two seconds; if it runs on, nothing
+// is changed and the answer is `InUse`.
+Error FinishSaves(std::string_view journal, std::span<const std::string> files);
+
+}  // namespace pins

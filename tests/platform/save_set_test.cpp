@@ -1,0 +1,207 @@
+#include "platform/save_set.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <utility>
+
+#include "platform/save_journal.h"
+#include "tests/support/scratch.h"
+
+namespace pins::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Clock = std::chrono::steady_clock;
+
+// The lock on a hidden file that its writer holds while it runs: taken here, it stands for another
+// process's.
+class Held {
+ public:
+  explicit Held(const std::string& path) : file_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    flock(file_, LOCK_EX);
+  }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  ~Held() { Release(); }
+
+  void Release() {
+    if (file_ >= 0) close(std::exchange(file_, -1));
+  }
+
+ private:
+  int file_;
+};
+
+std::string HiddenName(std::string_view name, const std::string& owner) {
+  return "." + std::string(name) + "." + owner;
+}
+
+// What a save of "a" and "b" leaves when a kill cuts it short before its renames: the old files,
+// the drafts of the new ones and the journal, all named after the saver's number. A draft of "c",
+// which is not among the files that are finished, lies beside them.
+std::string JournalOfACutSave(const Scratch& scratch, const std::string& owner) {
+  for (const std::string name : {"a", "b", "c"}) {
+    scratch.Write(name, "old " + name);
+    scratch.Write(HiddenName(name, owner), "new " + name);
+  }
+  const std::string journal = HiddenName("SET", owner);
+  scratch.Write(journal, JournalText({{scratch.Path("a"), FingerprintOf("new a")},
+                                      {scratch.Path("b"), FingerprintOf("new b")}}));
+  return journal;
+}
+
+Error FinishSavesOfAAndB(const Scratch& scratch) {
+  return FinishSaves(scratch.Path("SET"), std::vector{scratch.Path("a"), scratch.Path("b")});
+}
+
+// The names in the directory, links and pipes too.
+std::vector<std::string> Names(const Scratch& scratch) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(scratch.Path())) {
+    names.push_back(entry.path().filename());
+  }
+  return names;
+}
+
+// The save's saver had the number that the opener has now, which is the opener's own, then spoilt
+// its journal in one way at a time.
+TEST(FinishSaves, FinishASaveOnlyWhenItsJournalAndDraftsAreWholeAndPlain) {
+  const std::string own = std::to_string(getpid());
+  const auto hidden = [&](std::string_view name) { return HiddenName(name, own); };
+  // A journal that names these files, each with the draft that the save would give it.
+  const auto journal_of = [](const Scratch& scratch, const std::vector<std::string>& names) {
+    std::vector<JournalEntry> entries;
+    for (const std::string& name : names) {
+      entries.push_back({scratch.Path(name), FingerprintOf(name == "b" ? "new b" : "new a")});
+    }
+    return JournalText(entries);
+  };
+  struct Case {
+    std::string what;
+    std::function<void(const Scratch&)> spoil;
+    bool finished;
+  };
+  const Case cases[] = {
+      {"whole", [](auto&) {}, true},
+      {"with a draft already renamed",
+       [&](const Scratch& scratch) { fs::rename(scratch.Path(hidden("b")), scratch.Path("b")); },
+       true},
+      {"torn",
+       [&](const Scratch& scratch) {
+         std::string journal = scratch.Read(hidden("SET"));
+         journal.pop_back();
+         scratch.Write(hidden("SET"), journal);
+       },
+       false},
+      {"without a draft", [&](const Scratch& scratch) { scratch.Remove(hidden("b")); }, false},
+      {"with a changed draft", [&](const Scratch& scratch) { scratch.Write(hidden("b"), "new B"); },
+       false},
+      {"naming a file of no league",
+       [&](const Scratch& scratch) {
+         scratch.Write(hidden("SET"), journal_of(scratch, {"a", "c"}));
+       },
+       false},
+      {"naming a file twice",
+       [&](const Scratch& scratch) {
+         scratch.Write(hidden("SET"), journal_of(scratch, {"a", "b", "a"}));
+       },
+       false},
+      {"naming a file by a spelling that is not its own",
+       [&](const Scratch& scratch) {
+         scratch.Write(hidden("A"), "new a");
+         scratch.Write(hidden("SET"), journal_of(scratch, {"A", "b"}));
+       },
+       false},
+      {"with a draft that is a link",
+       [&](const Scratch& scratch) {
+         scratch.Write("elsewhere", "new b");
+         scratch.Remove(hidden("b"));
+         fs::create_symlink("elsewhere", scratch.Path(hidden("b")));
+       },
+       false},
+      {"that is a link",
+       [&](const Scratch& scratch) {
+         fs::rename(scratch.Path(hidden("SET")), scratch.Path("journal"));
+         fs::create_symlink("journal", scratch.Path(hidden("SET")));
+       },
+       false},
+      {"that is a pipe",
+       [&](const Scratch& scratch) {
+         scratch.Remove(hidden("SET"));
+         mkfifo(scratch.Path(hidden("SET")).c_str(), 0600);
+       },
+       false},
+  };
+  for (const Case& spoilt : cases) {
+    SCOPED_TRACE(spoilt.what);
+    const Scratch scratch;
+    JournalOfACutSave(scratch, own);
+    spoilt.spoil(scratch);
+
+    EXPECT_EQ(FinishSavesOfAAndB(scratch), Error::None);
+    EXPECT_EQ(scratch.Read("a"), spoilt.finished ? "new a" : "old a");
+    EXPECT_EQ(scratch.Read("b"), spoilt.finished ? "new b" : "old b");
+    std::vector<std::string> plain_hidden;
+    for (const std::string& name : Names(scratch)) {
+      if (name.starts_with('.') && fs::is_regular_file(fs::symlink_status(scratch.Path(name)))) {
+        plain_hidden.push_back(name);
+      }
+    }
+    EXPECT_THAT(plain_hidden, ElementsAre(hidden("c")));
+  }
+}
+
+// A journal that its saver holds belongs to a save that still runs: it is waited for a moment and
+// then reported, and once the saver lets go, it is finished.
+TEST(FinishSaves, WaitForASaveThatStillRunsAndReportItIfItRunsOn) {
+  const Scratch scratch;
+  const std::string journal = JournalOfACutSave(scratch, "12345");
+  const auto before = scratch.Snapshot();
+  {
+    const Held saving(scratch.Path(journal));
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(FinishSavesOfAAndB(scratch), Error::InUse);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(1900));
+    EXPECT_EQ(scratch.Snapshot(), before);
+  }
+  Held saving(scratch.Path(journal));
+  std::thread ending([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    saving.Release();
+  });
+  const Clock::time_point start = Clock::now();
+  EXPECT_EQ(FinishSavesOfAAndB(scratch), Error::None);
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+  ending.join();
+  EXPECT_EQ(scratch.Read("a"), "new a");
+  EXPECT_EQ(scratch.Read("b"), "new b");
+}
+
+// Drafts are named after their file and the process that writes them, which holds them while they
+// are wanted. Whatever its number, the opener's own too, a draft that no process holds goes.
+TEST(FinishSaves, RemoveOnlyTheDraftsThatNoProcessHolds) {
+  const Scratch scratch;
+  const std::string own = std::to_string(getpid());
+  scratch.Write("a", "a");
+  for (const std::string& name : {std::string(".a.1"), ".A." + own, std::string(".a.2"),
+                                  std::string(".a.x3"), std::string(".c.4"), std::string(".a.")}) {
+    scratch.Write(name, "draft");
+  }
+  mkfifo(scratch.Path(".a.6").c_str(), 0600);
+  const Held saving(scratch.Path(".a.2"));
+  EXPECT_EQ(FinishSaves(scratch.Path("SET"), std::vector{scratch.Path("a")}), Error::None);
+  EXPECT_THAT(Names(scratch), UnorderedElementsAre(".a.2", ".a.x3", ".c.4", ".a.", ".a.6", "a"));
+}
+
+}  // namespace
+}  // namespace pins::test
