@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <tuple>
@@ -48,7 +49,7 @@ sigset_t mask_while_waiting;
 std::array<struct sigaction, NSIG> earlier_actions;
 std::atomic<void (*)(int)> fault_report = nullptr;
 // Where a signal handler can find it without taking memory.
-std::array<char, 4096> file_to_remove{};
+std::array<char, PATH_MAX> file_to_remove{};
 std::atomic<bool> removes_file = false;
 
 void RemoveFileAtEnd() {
