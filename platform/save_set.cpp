@@ -397,7 +397,7 @@ Error Finish(const HiddenFile& left, const Descriptor& journal,
     // A journal of an earlier version names the files by their full paths.
     const bool full = entry->place.starts_with('/');
     const std::string place = full ? entry->place : directory + entry->place;
-    const auto is_entry = [&](const std::string& other) { return IsSamePlace(other, place); };
+    const auto is_entry = [&](const std::string& one) { return IsSamePlace(one, place); };
     trusted = std::ranges::any_of(places, is_entry) && std::ranges::none_of(named, is_entry) &&
               IsOwnSpelling(place);
     if (!trusted) break;

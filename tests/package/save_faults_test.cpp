@@ -598,26 +598,46 @@ TEST_P(SavesCutShort, AreFinishedThroughAFolderOfLinksWhicheverFolderIsOpenedFir
 // last save could not be finished, opens nothing and changes nothing; one that may write then
 // finishes the save.
 TEST_P(SavesCutShort, AreLeftAsTheyAreByAProgramThatMayNotWriteAndThenFinished) {
-  if (!MayUnshare("--mount")) {
-    GTEST_SKIP() << "unshare cannot start a space of mounts here, which takes root";
-  }
+  struct Barring {
+    std::string how;
+    std::string check;               // A command that succeeds where it can be had.
+    std::vector<std::string> under;  // What the opener is started under.
+  };
+  const Barring barrings[] = {
+      // The folder mounted again on itself, read-only, in a space of mounts of the opener's own.
+      {"a read-only mount",
+       "unshare --mount true",
+       {"/usr/bin/unshare", "--mount", "/bin/sh", "-c",
+        "mount --bind -o ro . . && cd \"$PWD\" && exec \"$0\" \"$@\""}},
+      {"another user",
+       "setpriv --reuid=nobody --regid=nogroup --clear-groups true",
+       {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"}},
+  };
   const Folder after = SampleSavedIn("league/").at("league/");
-  const Scratch scratch;
-  PutSample(scratch, "league/");
-  SaveSample(scratch, "league/");
-  const auto cut = scratch.Snapshot();
-  ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
-              testing::Not(testing::IsEmpty()));
-  // The folder mounted again on itself, read-only, in a space of mounts of the opener's own.
-  OpenSample(scratch, GetParam(), "league/", Unfinished(GetParam()),
-             {"/usr/bin/unshare", "--mount", "/bin/sh", "-c",
-              "mount --bind -o ro . . && cd \"$PWD\" && exec \"$0\" \"$@\""});
-  EXPECT_EQ(scratch.Snapshot(), cut);
+  for (const Barring& barring : barrings) {
+    SCOPED_TRACE(barring.how);
+    if (std::system((barring.check + " >/dev/null 2>&1").c_str()) != 0) {
+      std::printf("'%s' fails here, which takes root: not %s\n", barring.check.c_str(),
+                  barring.how.c_str());
+      continue;
+    }
+    const Scratch scratch;
+    std::filesystem::permissions(
+        scratch.Path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::add);
+    PutSample(scratch, "league/");
+    std::ignore = SaveSample(scratch, "league/");
+    const auto cut = scratch.Snapshot();
+    ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
+                testing::Not(testing::IsEmpty()));
+    OpenSample(scratch, GetParam(), "league/", Unfinished(GetParam()), barring.under);
+    EXPECT_EQ(scratch.Snapshot(), cut);
 
-  OpenSample(scratch, GetParam(), "league/", GetParam().opened);
-  const Folder found = SampleIn(scratch, "league/");
-  EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
-  EXPECT_THAT(found.hidden, testing::IsEmpty());
+    OpenSample(scratch, GetParam(), "league/", GetParam().opened);
+    const Folder found = SampleIn(scratch, "league/");
+    EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+    EXPECT_THAT(found.hidden, testing::IsEmpty());
+  }
 }
 
 // Where the file system refuses locks, as a network disk without its lock service does, Save & Exit
@@ -658,6 +678,43 @@ TEST(SavesWithoutLocks, AreMadeWholeAndFinishedWhoeverHasTheSaversNumberNow) {
              {"/usr/bin/unshare", "--pid", "--fork", "--mount-proc", "/bin/sh", "-c",
               spend + "/bin/sleep 600 & exec /usr/bin/strace -o /dev/null -e trace=flock " +
                   "-e inject=flock:error=ENOLCK \"$0\" \"$@\""});
+  const Folder found = SampleIn(scratch, "league/");
+  EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+  EXPECT_THAT(found.hidden, testing::IsEmpty());
+}
+
+// Where the file system refuses locks, Save & Exit stopped just after a rename is a save that
+// still runs: a program that opens the league meanwhile waits, says so and changes nothing; once
+// the save goes on, the league is whole.
+TEST(SavesWithoutLocks, ThatStillRunAreWaitedForAndReported) {
+  const Folder after = SampleSavedIn("league/").at("league/");
+  const Scratch scratch;
+  const Scratch log;
+  PutSample(scratch, "league/");
+  Setting setting = Traced();
+  setting.directory = "league/";
+  Session saver(
+      scratch, "/usr/bin/strace",
+      {"-o", log.Path("calls"), "-e", "trace=/^rename,flock", "-e", "inject=flock:error=ENOLCK",
+       "-e", "inject=/^rename:signal=STOP:when=3", ProgramPath("pintally"), "/F:SAMPLE"},
+      setting);
+  Lead(saver, kSaves[0].dialogue, [] { return true; });
+  saver.ExpectThat("the save to stop at a rename",
+                   [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+  std::optional<pid_t> held;
+  for (const std::string& name : SampleIn(scratch, "league/").hidden) {
+    if (Contains(UpperCase(name), ".SAV.")) held = std::stoi(name.substr(name.rfind('.') + 1));
+  }
+  ASSERT_TRUE(held) << "The save left no journal.";
+  const auto stopped = scratch.Snapshot();
+
+  OpenSample(scratch, kOpenings[0], "league/", kOpenings[0].being_saved,
+             {"/usr/bin/strace", "-o", "/dev/null", "-e", "trace=flock", "-e",
+              "inject=flock:error=ENOLCK"});
+  EXPECT_EQ(scratch.Snapshot(), stopped);
+
+  kill(*held, SIGCONT);
+  saver.ExpectExit(0);
   const Folder found = SampleIn(scratch, "league/");
   EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
   EXPECT_THAT(found.hidden, testing::IsEmpty());
