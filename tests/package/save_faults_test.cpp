@@ -451,6 +451,14 @@ Folder SampleIn(const Scratch& scratch, const std::string& directory) {
   return folder;
 }
 
+// The number of the process whose journal lies in the directory, while there is one.
+std::optional<pid_t> JournalOwnerIn(const Scratch& scratch, const std::string& directory) {
+  for (const std::string& name : SampleIn(scratch, directory).hidden) {
+    if (Contains(UpperCase(name), ".SAV.")) return std::stoi(name.substr(name.rfind('.') + 1));
+  }
+  return std::nullopt;
+}
+
 // The sample league in a directory below the scratch one: its files, or links to them in `files`.
 void PutSample(const Scratch& scratch, const std::string& directory,
                const std::string& files = "") {
@@ -663,10 +671,7 @@ TEST(SavesWithoutLocks, AreMadeWholeAndFinishedWhoeverHasTheSaversNumberNow) {
   PutSample(scratch, "league/");
   std::ignore = SaveSample(scratch, "league/", no_locks, "inject=/^rename:signal=KILL:when=3",
                            {"/usr/bin/unshare", "--pid", "--fork", "--mount-proc"});
-  std::optional<pid_t> saver;
-  for (const std::string& name : SampleIn(scratch, "league/").hidden) {
-    if (Contains(UpperCase(name), ".SAV.")) saver = std::stoi(name.substr(name.rfind('.') + 1));
-  }
+  const std::optional<pid_t> saver = JournalOwnerIn(scratch, "league/");
   ASSERT_TRUE(saver) << "The kill left no journal.";
   ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
               testing::Not(testing::IsEmpty()));
@@ -701,10 +706,7 @@ TEST(SavesWithoutLocks, ThatStillRunAreWaitedForAndReported) {
   Lead(saver, kSaves[0].dialogue, [] { return true; });
   saver.ExpectThat("the save to stop at a rename",
                    [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
-  std::optional<pid_t> held;
-  for (const std::string& name : SampleIn(scratch, "league/").hidden) {
-    if (Contains(UpperCase(name), ".SAV.")) held = std::stoi(name.substr(name.rfind('.') + 1));
-  }
+  const std::optional<pid_t> held = JournalOwnerIn(scratch, "league/");
   ASSERT_TRUE(held) << "The save left no journal.";
   const auto stopped = scratch.Snapshot();
 
