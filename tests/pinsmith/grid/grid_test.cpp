@@ -115,9 +115,9 @@ TEST_F(WeeklyGrid, RefusesAGameThatTheTeamCouldNotReachAndStoresNothing) {
 TEST_F(WeeklyGrid, RefusesInATeamsCellAnythingButDigits) {
   const CellRefusal refusals[] = {
       {{10, 23}, "2", "-", "{Enter}"},         {{10, 27}, "0", "-", "{Tab}"},
-      {{10, 40}, "6", "-1", "{Down}"},         {{10, 40}, "6", "1-", "{PgDn}"},
+      {{10, 40}, "6", "-5", "{Down}"},         {{10, 40}, "6", "1-", "{PgDn}"},
       {{10, 45}, "500", "-999", "{Up}"},       {{11, 52}, "310", "-", "{F2}"},
-      {{11, 45}, "300", "3-0", "{Shift-Tab}"},
+      {{11, 45}, "300", "3-0", "{Shift-Tab}"}, {{10, 52}, "400", "-301", "{F10}"},
   };
   OpenTeamGrid();
   ExpectRefused(refusals);
