@@ -35,8 +35,10 @@ constexpr Program kPinlore = {
   while (true) {
     const Error error = LoadControl(state);
     if (!Failed(error)) break;
-    const bool in_use = error == Error::InUse;
-    Acknowledge(state, in_use ? kLeagueBeingSaved : "No SUCH LEAGUE! Press 'Enter'", Tone::Error);
+    const std::string_view why = error == Error::InUse        ? kLeagueBeingSaved
+                                 : error == Error::Unfinished ? kLeagueSaveUnfinished
+                                                              : "No SUCH LEAGUE! Press 'Enter'";
+    Acknowledge(state, why, Tone::Error);
     ChooseLeague(state, "");
   }
   LoadLeagueData(state);

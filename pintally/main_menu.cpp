@@ -78,6 +78,7 @@ void LoadLeague(State& state) {
   const Error error = LoadControl(state);
   if (error == Error::NotFound) return;
   if (error == Error::InUse) EndWithError(state, kLeagueBeingSaved);
+  if (error == Error::Unfinished) EndWithError(state, kLeagueSaveUnfinished);
   if (Failed(error)) EndWithError(state, "CONTROL ERROR! Press 'Enter'");
   LoadLeagueData(state);
 }
