@@ -209,8 +209,8 @@ Session& Session::ExpectExit(int code, Here here) {
 
 Session& Session::ExpectEndedBy(int signal, Here here) {
   return ExpectExit(128 + signal, here)
-      .ExpectThat("the end by signal " + std::to_string(signal),
-                  [&] { return ended_by_ == signal; }, here);
+      .ExpectThat(
+          "the end by signal " + std::to_string(signal), [&] { return ended_by_ == signal; }, here);
 }
 
 Session& Session::ExpectThat(std::string_view what, const std::function<bool()>& condition,
