@@ -36,7 +36,7 @@ std::string WithSeparator(std::string_view directory) {
 
 std::string FilePath(std::string_view directory, std::string_view name,
                      std::string_view extension) {
-  if (name.find_first_of("/\\:") != std::string_view::npos) return {};
+  if (name.find_first_of(kSeparators) != std::string_view::npos) return {};
   return std::string(directory).append(name).append(extension);
 }
 
