@@ -25,8 +25,18 @@ inline constexpr std::string_view kFileNameCharacters =
     " !\"#$%&'()*+,-.0123456789:;<=>?@[]^_`{|}~"
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
+// What a field for a path holds.
+inline constexpr int kLongestTypedPath = 34;
+
 // The directory with a closing backslash, unless it already ends in a separator.
 std::string WithSeparator(std::string_view directory);
+
+// A path's directory, up to and with its last separator, and the name that follows.
+struct PathParts {
+  std::string_view directory;
+  std::string_view name;
+};
+PathParts SplitPath(std::string_view path);
 
 // directory + name + extension. A name that holds a separator would lead elsewhere: it gives the
 // empty path, which every call below refuses as `BadName`.
