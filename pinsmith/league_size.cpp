@@ -59,9 +59,11 @@ std::optional<int> AskCount(const Editor& editor, const CountField& field, int o
   }
 }
 
+// A file that is there and cannot be read whole is damaged.
 void ShowUnreadable(const Editor& editor, std::string_view extension,
                     Error error = Error::NotFound) {
-  const std::string_view what = error == Error::PastEnd ? " is damaged" : " not found";
+  const bool damaged = error == Error::PastEnd || error == Error::BadData;
+  const std::string_view what = damaged ? " is damaged" : " not found";
   ShowMissingFile(editor.File(extension) + std::string(what), 29);
 }
 
@@ -69,9 +71,10 @@ void ShowUnreadable(const Editor& editor, std::string_view extension,
 
 void ChangeLeagueSize(const Editor& editor) {
   FillDesktop();
-  // A file that cannot be read gives no lines, and they make no control file.
-  const Result<Control> old = ParseControl(*ReadLines(editor.File(LeagueControlFile)));
-  if (!old) return ShowUnreadable(editor, LeagueControlFile);
+  const Result<std::vector<std::string>> lines = ReadLines(editor.File(LeagueControlFile));
+  if (!lines) return ShowUnreadable(editor, LeagueControlFile);
+  const Result<Control> old = ParseControl(*lines);
+  if (!old) return ShowUnreadable(editor, LeagueControlFile, old.error());
 
   DrawSizeBox(editor);
   DrawOldCount(editor, kTeamCount, old->team_count);

@@ -1,6 +1,7 @@
 #include "league/records/field_values.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "league/records/league.h"
@@ -14,6 +15,10 @@ bool IsNumber(std::string_view typed, std::string_view also = "") {
 
 FieldCheck FitsIf(bool fits) { return fits ? FieldCheck::Fits : FieldCheck::Refused; }
 
+double NoMarkMaximum(const Options& options) {
+  return LeadingDecimal(options.Text(Option::MaximumHighNoMark));
+}
+
 bool IsAboveMaximum(BowlerFieldNumber field, double value, const Options& options) {
   using enum BowlerFieldNumber;
   switch (field) {
@@ -21,9 +26,25 @@ bool IsAboveMaximum(BowlerFieldNumber field, double value, const Options& option
     case HighSingle: return value > StringMaximum(options);
     case HighSeries:
       return value > 3 * StringMaximum(options);  // However many strings a series has.
-    case HighNoMark: return value > LeadingDecimal(options.Text(Option::MaximumHighNoMark));
+    case HighNoMark: return value > NoMarkMaximum(options);
     default: return false;
   }
+}
+
+constexpr auto kCodes = std::to_array({kAverageCode, kNoMarkCode, kBowledOutCode, kNoTeamCode});
+
+// Digits without a code are three at most, as no score has more.
+bool IsWellFormedEntry(std::string_view entry) {
+  if (entry.empty() || entry == kAverageCode) return true;
+  const std::size_t digits = std::min(entry.find_first_not_of("0123456789"), entry.size());
+  const std::string_view code = entry.substr(digits);
+  if (digits == 0) return false;
+  if (code.empty()) return digits <= 3;
+  return std::ranges::find(kCodes, code) != kCodes.end();
+}
+
+bool IsAverage(std::string_view typed) {
+  return IsNumber(typed, ".") && std::ranges::count(typed, '.') <= 1;
 }
 
 }  // namespace
@@ -32,8 +53,13 @@ double StringMaximum(const Options& options) {
   return LeadingDecimal(options.Text(Option::MaximumStringScore));
 }
 
-bool IsAboveStringMaximum(std::string_view entry, const Options& options) {
-  return LeadingDecimal(entry) > StringMaximum(options);
+FieldCheck CheckEntry(std::string_view entry, const Options& options) {
+  if (!IsWellFormedEntry(entry)) return FieldCheck::Refused;
+  const double value = LeadingDecimal(entry);
+  const bool no_mark = entry.ends_with(kNoMarkCode);
+  return value > StringMaximum(options) || (no_mark && value > NoMarkMaximum(options))
+             ? FieldCheck::AboveMaximum
+             : FieldCheck::Fits;
 }
 
 std::optional<std::string> HandicapText(std::string_view typed) {
@@ -67,7 +93,7 @@ FieldCheck CheckField(BowlerFieldNumber field, std::string_view typed, const Opt
     case Spare: return FieldCheck::Fits;
     case Division: return FitsIf(IsDivision(typed));
     default:
-      if (!IsNumber(typed, field == Average ? "." : "")) return FieldCheck::Refused;
+      if (field == Average ? !IsAverage(typed) : !IsNumber(typed)) return FieldCheck::Refused;
       return IsAboveMaximum(field, LeadingDecimal(typed), options) ? FieldCheck::AboveMaximum
                                                                    : FieldCheck::Fits;
   }

@@ -1,6 +1,7 @@
 #include "pinsmith/form/form.h"
 
 #include <tuple>
+#include <type_traits>
 
 #include "league/records/field_values.h"
 #include "pinsmith/form/form_view.h"
@@ -31,12 +32,21 @@ Bounds ReadBounds(const Editor& editor, const Control& control) {
   return bounds;
 }
 
+// The side's records, unless its file is damaged: then the program ends.
+template <typename Side>
+Result<std::vector<typename Side::Owner>> ReadWholeFile(const Editor& editor,
+                                                        const Control& control) {
+  const std::string path = editor.File(Side::kOwnerFile);
+  auto records = ReadLeagueRecords<typename Side::Owner>(path, Side::RecordsFor(control));
+  if (!records && records.error() == Error::PastEnd) FatalError(path + " is damaged", kFileError);
+  return records;
+}
+
 template <typename Side>
 std::vector<typename Side::Owner> ReadSlots(const Editor& editor, const Control& control) {
   const ProcessingBox processing(editor, AroundNoun<Side>("Reading ", " File"));
   const std::string path = editor.File(Side::kOwnerFile);
-  auto slots = ReadLeagueRecords<typename Side::Owner>(path, Side::RecordsFor(control));
-  if (!slots && slots.error() == Error::PastEnd) FatalError(path + " is damaged", kFileError);
+  auto slots = ReadWholeFile<Side>(editor, control);
   if (!slots) FatalError("Couldn't find " + path, kFileError);
   if (slots->size() > Side::kMostRecords) {
     FatalError(path + " holds more than " + IntegerText(Side::kMostRecords) + " records",
@@ -60,6 +70,10 @@ Form<Side>::Form(const Editor& shared)
   const Control control = ReadControlFile(editor);
   bounds = ReadBounds(editor, control);
   slots = ReadSlots<Side>(editor, control);
+  // A team's new name goes into the bowler file too, which must then be whole.
+  if constexpr (std::is_same_v<Side, TeamSide>) {
+    std::ignore = ReadWholeFile<BowlerSide>(editor, control);
+  }
 }
 
 template <typename Side>

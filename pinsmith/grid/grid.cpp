@@ -33,7 +33,7 @@ Event Grid<Side>::EditWeekCell() {
   FieldAnswer answer = EditField(entry, start);
   // What the cell held already is taken back as it is.
   while (!answer.Escaped() && answer.text != start &&
-         IsOutOfReach(owner_, field, answer.text, bounds_)) {
+         CheckCell(owner_, field, answer.text, bounds_) != FieldCheck::Fits) {
     Beep();
     answer = EditField(entry, answer.text);
   }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "league/records/field_values.h"
-
 namespace pins::pinsmith {
 
 std::string IntegerText(Count number) { return std::to_string(number); }
@@ -47,17 +45,20 @@ bool StoreCell(BowlerWeekRecord& week, BowlerWeekField field, std::string_view t
   return true;
 }
 
-bool IsOutOfReach(const TeamRecord& team, TeamWeekField field, std::string_view typed,
-                  const Bounds& bounds) {
-  if (field < TeamWeekField::Game1) return false;
+FieldCheck CheckCell(const TeamRecord& team, TeamWeekField field, std::string_view typed,
+                     const Bounds& bounds) {
+  // The won total starts from its stored text, blank included.
+  if (!std::ranges::all_of(Trim(typed), IsDigit)) return FieldCheck::Refused;
+  if (field < TeamWeekField::Game1) return FieldCheck::Fits;
   // A handicap below 0 takes nothing off: the league may keep its games without handicap.
   const double handicap = std::max(LeadingDecimal(team.GetField(TeamFieldNumber::Handicap)), 0.0);
-  return LeadingDecimal(typed) > StringMaximum(bounds.options) * bounds.places + handicap;
+  const double reach = StringMaximum(bounds.options) * bounds.places + handicap;
+  return LeadingDecimal(typed) > reach ? FieldCheck::AboveMaximum : FieldCheck::Fits;
 }
 
-bool IsOutOfReach(const BowlerRecord& /*bowler*/, BowlerWeekField /*field*/, std::string_view typed,
-                  const Bounds& bounds) {
-  return IsAboveStringMaximum(typed, bounds.options);
+FieldCheck CheckCell(const BowlerRecord& /*bowler*/, BowlerWeekField /*field*/,
+                     std::string_view typed, const Bounds& bounds) {
+  return CheckEntry(LowerCase(typed), bounds.options);
 }
 
 void ClearStandings(TeamRecord& team) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/records/field_values.h"
 #include "league/records/options.h"
 #include "league/records/records.h"
 
@@ -46,13 +47,13 @@ struct Bounds {
   int places = 0;  // Of each team.
 };
 
-// Whether a text typed into a cell of the owner's weekly records is more than the owner could have
-// scored: a string above the league's highest score, or a team's game above that score for each of
-// its places, and its handicap.
-bool IsOutOfReach(const TeamRecord& team, TeamWeekField field, std::string_view typed,
-                  const Bounds& bounds);
-bool IsOutOfReach(const BowlerRecord& bowler, BowlerWeekField field, std::string_view typed,
-                  const Bounds& bounds);
+// Whether a cell of the owner's weekly records takes a text typed into it. A team's cells take
+// digits alone, blanks aside, and a game no higher than the league's highest score for each of the
+// team's places, and its handicap. A bowler's take what score entry would have stored.
+FieldCheck CheckCell(const TeamRecord& team, TeamWeekField field, std::string_view typed,
+                     const Bounds& bounds);
+FieldCheck CheckCell(const BowlerRecord& bowler, BowlerWeekField field, std::string_view typed,
+                     const Bounds& bounds);
 
 // Sets the points, the highs and the pinfall to 0.
 void ClearStandings(TeamRecord& team);

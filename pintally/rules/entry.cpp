@@ -17,27 +17,7 @@ struct ShortForm {
 constexpr auto kShortForms =
     std::to_array<ShortForm>({{'.', kNoMarkCode}, {'/', kBowledOutCode}, {'+', kAverageCode}});
 
-constexpr auto kCodes = std::to_array({kAverageCode, kNoMarkCode, kBowledOutCode, kNoTeamCode});
-
 bool IsDigits(std::string_view text) { return std::ranges::all_of(text, IsDigit); }
-
-// Digits and at most one code, or the average's code alone. Digits without a code are three at
-// most, as no score has more.
-bool IsWellFormed(std::string_view entry) {
-  if (entry.empty() || entry == kAverageCode) return true;
-  const std::size_t digits = std::min(entry.find_first_not_of("0123456789"), entry.size());
-  const std::string_view code = entry.substr(digits);
-  if (digits == 0) return false;
-  if (code.empty()) return digits <= 3;
-  return std::ranges::find(kCodes, code) != kCodes.end();
-}
-
-// False for a score above the league's maximum, and for a game without a mark above its own.
-bool IsWithinLimits(std::string_view entry, const Options& options) {
-  if (IsAboveStringMaximum(entry, options)) return false;
-  return !entry.ends_with(kNoMarkCode) ||
-         EntryValue(entry) <= options.Number(Option::MaximumHighNoMark);
-}
 
 }  // namespace
 
@@ -82,7 +62,7 @@ std::string ExpandEntry(std::string_view typed, const BowlerRecord& bowler,
 std::optional<std::string> NormaliseEntry(std::string_view typed, const BowlerRecord& bowler,
                                           const Options& options) {
   std::string entry = ExpandEntry(typed, bowler, options);
-  if (!IsWellFormed(entry) || !IsWithinLimits(entry, options)) return std::nullopt;
+  if (CheckEntry(entry, options) != FieldCheck::Fits) return std::nullopt;
   return entry;
 }
 

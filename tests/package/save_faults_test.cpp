@@ -2,7 +2,6 @@
 // killed at random moments besides. The next program to open the league finds each file old or new.
 #include <gmock/gmock.h>
 
-#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -440,17 +439,18 @@ TEST(SaveHolds, AreWaitedForAndReportedAndOnceTheyGoOnTheLeagueOpensWhole) {
   const Scratch scratch;
   CopySample(scratch);
   const Files before = LeagueFiles(scratch);
+  const Scratch log;
   Session saver(scratch, "/usr/bin/strace",
-                {"-o", "/dev/null", "-e", "trace=/^rename", "-e",
+                {"-o", log.Path("calls"), "-e", "trace=/^rename", "-e",
                  "inject=/^rename:signal=STOP:when=3", ProgramPath(save.program), "/F:SAMPLE"},
                 Traced());
   Lead(saver, save.dialogue, [] { return true; });
-  std::optional<pid_t> held;
-  saver.ExpectThat("the save to stop at a rename", [&] {
-    held = JournalOwner(scratch);
-    return held && std::toupper(StateOf(std::to_string(*held))) == 'T';
-  });
-  ASSERT_TRUE(held);
+  // strace writes this once the saver has stopped, so once the renames before the stop are made.
+  // The letter of its state cannot tell: a traced process shows a stop at every call it makes.
+  saver.ExpectThat("the save to stop at a rename",
+                   [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+  const std::optional<pid_t> held = JournalOwner(scratch);
+  ASSERT_TRUE(held) << "The save stopped with no journal.";
   const Files mixed = LeagueFiles(scratch);
   const std::vector<std::string> drafts = Drafts(scratch);
   ASSERT_THAT(Differing(mixed, before), testing::Not(testing::IsEmpty()));

@@ -112,7 +112,8 @@ TEST_F(Pinsmith, ShowsTheDebugScreenAfterAFaultAndPutsTheTerminalBack) {
   }
 }
 
-// As a failed copy leaves them: cut in a record, or by whole records.
+// As a failed copy leaves them: cut in a record, or by whole records. The team form carries a
+// rename into the bowler file, so that must be whole too: renaming with the keys typed ahead.
 TEST_F(Pinsmith, OpensNoEditorOnADamagedTeamOrBowlerFileAndChangesNothing) {
   const struct {
     std::string_view file;
@@ -123,6 +124,9 @@ TEST_F(Pinsmith, OpensNoEditorOnADamagedTeamOrBowlerFileAndChangesNothing) {
       {"TEST.LDA", 2 * TeamRecord::kSize, "T"},
       {"TEST.BDA", 5 * BowlerRecord::kSize + 1, "B"},
       {"TEST.BDA", 5 * BowlerRecord::kSize, "B"},
+      {"TEST.BDA", 5 * BowlerRecord::kSize + 60, "T!{PgDn}YY{F2}Y"},
+      {"TEST.BDA", 5 * BowlerRecord::kSize, "T!{PgDn}YY{F2}Y"},
+      {"TEST.CTL", 14, "L"},
       {"TEST.LDA", 2 * TeamRecord::kSize + 20, "L{Enter}{Enter}"},
       {"TEST.BDA", 5 * BowlerRecord::kSize, "L{Backspace}4{Enter}{Enter}"},
   };

@@ -3,8 +3,29 @@
 namespace pins::test {
 namespace {
 
+struct CellRefusal {
+  Position cell;  // Where its value stands.
+  std::string_view held, typed, ending;
+};
+
 class WeeklyGrid : public PinsmithTest {
  protected:
+  // Each text, typed into the cell clicked and ended as given, is refused with the tone and stays
+  // until Esc puts back what the cell held. Then the grid is left, with nothing to save.
+  void ExpectRefused(std::span<const CellRefusal> refusals) {
+    int bells = 0;
+    for (const auto& [cell, held, typed, ending] : refusals) {
+      session->Click(cell)
+          .Type("{Ctrl-End}" + std::string(typed) + std::string(ending))
+          .ExpectBells(++bells)
+          .ExpectAt(cell, std::string(typed) + " ")
+          .Type("{Esc}")
+          .ExpectAt(cell, std::string(held) + " ");
+    }
+    session->Type("{F2}");
+    LeaveMenus();
+  }
+
   Session& OpenTeamGrid() {
     OpenTeams();
     return ShowWeeks();
@@ -91,7 +112,37 @@ TEST_F(WeeklyGrid, RefusesAGameThatTheTeamCouldNotReachAndStoresNothing) {
   ExpectFile(TeamYearlyStatsFile, team_weeks);
 }
 
+TEST_F(WeeklyGrid, RefusesInATeamsCellAnythingButDigits) {
+  const CellRefusal refusals[] = {
+      {{10, 23}, "2", "-", "{Enter}"},         {{10, 27}, "0", "-", "{Tab}"},
+      {{10, 40}, "6", "-5", "{Down}"},         {{10, 40}, "6", "1-", "{PgDn}"},
+      {{10, 45}, "500", "-999", "{Up}"},       {{11, 52}, "310", "-", "{F2}"},
+      {{11, 45}, "300", "3-0", "{Shift-Tab}"}, {{10, 52}, "400", "-301", "{F10}"},
+  };
+  OpenTeamGrid();
+  ExpectRefused(refusals);
+  ExpectFile(TeamYearlyStatsFile, team_weeks);
+}
+
+// The league's highest no-mark is 100. None of these can come out of score entry, not even the
+// "-" that it takes for a string not bowled and stores as nothing.
+TEST_F(WeeklyGrid, RefusesInABowlersCellWhatScoreEntryWouldNotStore) {
+  const CellRefusal refusals[] = {
+      {{8, 23}, "100", "-5", "{Enter}"},      {{8, 34}, "110", "-301", "{Tab}"},
+      {{8, 45}, "120", "250hnm", "{Down}"},   {{9, 23}, "90hnm", "n", "{PgDn}"},
+      {{9, 34}, "150", "184--5", "{F2}"},     {{8, 23}, "100", "-", "{Shift-Tab}"},
+      {{8, 34}, "110", "101hnm", "{Up}"},     {{8, 45}, "120", "hnm", "{F10}"},
+      {{9, 23}, "90hnm", "1avgbo", "{PgUp}"}, {{9, 34}, "150", "0123", "{Alt-D}"},
+  };
+  OpenBowlerGrid();
+  ExpectRefused(refusals);
+  ExpectFile(BowlerYearlyStatsFile, bowler_weeks);
+}
+
 TEST_F(WeeklyGrid, RefusesAStringAbove300AndTakesEveryCode) {
+  // A code that the grid has no key for is kept when the digits before it change.
+  bowler_weeks.push_back(
+      BowlerWeek({"01-19-2026", "Lee", "Ann", "F", "1", "3", "3", "150*", "1", "2", "", "153"}));
   OpenBowlerGrid()
       .Type("999{Enter}")
       .ExpectBells(1)
@@ -103,7 +154,7 @@ TEST_F(WeeklyGrid, RefusesAStringAbove300AndTakesEveryCode) {
       .ExpectBells(6)
       .Type("{Backspace}{Backspace}{Backspace}{Backspace}0avg{Tab}{Down}")
       .ExpectAt({9, 22}, " 90hnm ")
-      .Type("{Ctrl-End}bohnm{Tab}{Ctrl-End}{F2}")
+      .Type("{Ctrl-End}77HNM{Tab}{Ctrl-End}{Down}{Ctrl-End}9BO{Tab}{Ctrl-End}AVG{Tab}{Home}2{F2}")
       .ExpectBells(6)
       .Answer("?? Save Changes ??", "Y")
       .Answer("?? Recalculate Average ??", "N");
@@ -111,7 +162,9 @@ TEST_F(WeeklyGrid, RefusesAStringAbove300AndTakesEveryCode) {
   bowler_weeks[0] =
       BowlerWeek({"01-05-2026", "Lee", "Ann", "F", "1", "3", "2", "300", "0", "300avg", "", "300"});
   bowler_weeks[2] =
-      BowlerWeek({"01-12-2026", "Lee", "Ann", "F", "1", "2", "1", "bohnm", "", "", "", "0"});
+      BowlerWeek({"01-12-2026", "Lee", "Ann", "F", "1", "2", "1", "77hnm", "", "", "", "77"});
+  bowler_weeks[3] =
+      BowlerWeek({"01-19-2026", "Lee", "Ann", "F", "1", "3", "2", "250*", "9bo", "avg", "", "259"});
   ExpectFile(BowlerYearlyStatsFile, bowler_weeks);
 }
 

@@ -29,6 +29,20 @@ TEST(BowlerField, IsHeldToTheLeaguesMaxima) {
   }
 }
 
+TEST(BowlerField, TakesOnePointInAnAverage) {
+  const std::pair<std::string_view, FieldEdit> cases[] = {
+      {"1.2.3", FieldEdit::Refused}, {"1..5", FieldEdit::Refused}, {"180.", FieldEdit::Stored},
+      {".5", FieldEdit::Stored},     {"186.7", FieldEdit::Stored},
+  };
+  for (const auto& [typed, edit] : cases) {
+    BowlerRecord bowler = NewLeagueBowler();
+    const std::string before(bowler.Text(BowlerFieldNumber::Average));
+    EXPECT_EQ(EditBowlerField(League(), bowler, BowlerFieldNumber::Average, typed), edit) << typed;
+    EXPECT_EQ(bowler.Text(BowlerFieldNumber::Average), edit == FieldEdit::Stored ? typed : before)
+        << typed;
+  }
+}
+
 TEST(BowlerField, TakesATeamAsTheLeagueSpellsItAndNoDivisionZero) {
   using enum BowlerFieldNumber;
   const struct {
