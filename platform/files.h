@@ -19,8 +19,9 @@ inline constexpr std::string_view kSeparators = "\\/";
 
 constexpr bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// Every printable ASCII character that a name on the disk can hold, blank and underscore too, and
-// so every one that a file-name field takes, besides the separators where it takes a path.
+// Every printable ASCII character that a name on the disk can hold, blank and underscore too, but
+// the backslash, which separates as the slash does: what a file-name field takes, and where it
+// takes a path, the separators too.
 inline constexpr std::string_view kFileNameCharacters =
     " !\"#$%&'()*+,-.0123456789:;<=>?@[]^_`{|}~"
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";

@@ -31,7 +31,7 @@ enum class InputMode {
   YesNo = 97,
   LettersAndDigits = 98,
   Date = 99,
-  PathName = 100,  // A file in a folder that the path may name.
+  PathName = 100,  // A file's name, and the folders before it.
 };
 
 constexpr InputMode ModeOf(BowlerFieldNumber field) { return static_cast<InputMode>(field); }
