@@ -77,6 +77,7 @@ void SelectSheetMenu(State& state) {
 void LoadLeague(State& state, Error control) {
   if (control == Error::NotFound) return;
   if (control == Error::InUse) EndWithError(state, kLeagueBeingSaved);
+  if (control == Error::Unfinished) EndWithError(state, kLeagueSaveUnfinished);
   if (Failed(control)) EndWithError(state, "CONTROL ERROR! Press 'Enter'");
   LoadLeagueData(state);
 }

@@ -18,6 +18,7 @@ enum class [[nodiscard]] Error {
   BadName = 64,
   NoDevice = 68,
   Denied = 70,
+  Unfinished = 75,  // A save of the file was cut short, and this program may not finish it.
   NoPath = 76,
 };
 // clang-format on

@@ -38,16 +38,16 @@ bool Take(std::string_view& text, Number& number, char after, int base = 10) {
 Fingerprint FingerprintOf(std::string_view bytes) { return {bytes.size(), Hash(bytes)}; }
 
 // Each place is preceded by its length, so that any byte a path may hold is read back as it was.
-std::string JournalText(const std::vector<JournalEntry>& entries) {
-  std::string text;
-  for (const auto& [place, draft] : entries) {
+std::string JournalText(const Journal& journal) {
+  std::string text = Digits(journal.saver_start).append("\n");
+  for (const auto& [place, draft] : journal.entries) {
     text.append(Digits(draft.size)).append(" ").append(Digits(draft.hash, 16)).append(" ");
     text.append(Digits(place.size())).append(" ").append(place).append("\n");
   }
   return text.append(Digits(Hash(text), 16)).append("\n");
 }
 
-std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text) {
+std::optional<Journal> ParseJournal(std::string_view text) {
   if (text.size() < 2 || !text.ends_with('\n')) return std::nullopt;
   const std::size_t last_line = text.rfind('\n', text.size() - 2) + 1;
   std::string_view body = text.substr(0, last_line);
@@ -55,9 +55,14 @@ std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text) {
   std::uint64_t hash = 0;
   if (!Take(seal, hash, '\n', 16) || !seal.empty() || hash != Hash(body)) return std::nullopt;
 
-  std::vector<JournalEntry> entries;
+  Journal journal;
+  // The line of the saver's start holds a single number; an entry's line begins with two.
+  const std::string_view first_line = body.substr(0, body.find('\n'));
+  if (first_line.find(' ') == std::string_view::npos && !Take(body, journal.saver_start, '\n')) {
+    return std::nullopt;
+  }
   while (!body.empty()) {
-    JournalEntry& entry = entries.emplace_back();
+    JournalEntry& entry = journal.entries.emplace_back();
     std::size_t length = 0;
     if (!Take(body, entry.draft.size, ' ') || !Take(body, entry.draft.hash, ' ', 16) ||
         !Take(body, length, ' ') || length >= body.size() || body[length] != '\n') {
@@ -66,7 +71,7 @@ std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text) {
     entry.place = body.substr(0, length);
     body.remove_prefix(length + 1);
   }
-  return entries;
+  return journal;
 }
 
 }  // namespace pins

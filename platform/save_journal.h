@@ -1,5 +1,5 @@
-// The journal of a save of several files: where each of its drafts goes, in the order of the
-// renames, and what the draft holds. For platform/ only.
+// The journal of a save of several files: who saves them, where each of its drafts goes, in the
+// order of the renames, and what the draft holds. For platform/ only.
 #pragma once
 
 #include <cstddef>
@@ -22,14 +22,23 @@ struct Fingerprint {
 Fingerprint FingerprintOf(std::string_view bytes);
 
 struct JournalEntry {
-  std::string place;  // The full native path that the draft is renamed to.
+  // The name of the file that the draft is renamed to, in the journal's directory. A journal of
+  // an earlier version holds the full native path.
+  std::string place;
   Fingerprint draft;
 };
 
-// A line for each entry, and a last one that vouches for the others.
-std::string JournalText(const std::vector<JournalEntry>& entries);
+struct Journal {
+  // When the saving process started, in clock ticks after the machine did; 0 when unknown, as in
+  // a journal of an earlier version.
+  std::uint64_t saver_start = 0;
+  std::vector<JournalEntry> entries;
+};
+
+// A line with the saver's start, one for each entry, and a last one that vouches for the others.
+std::string JournalText(const Journal& journal);
 
 // Nothing when the text is torn, or no journal at all.
-std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text);
+std::optional<Journal> ParseJournal(std::string_view text);
 
 }  // namespace pins

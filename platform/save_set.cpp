@@ -6,14 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <map>
 #include <optional>
-#include <set>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -31,11 +32,17 @@ using Clock = std::chrono::steady_clock;
 // How long an opener waits for a save that another program is making, and how often it looks.
 constexpr auto kPatience = std::chrono::seconds(2);
 constexpr auto kLookEvery = std::chrono::milliseconds(40);
+// Longer than any journal that a save writes, which names each file once by a name that a
+// directory can hold: a longer one is not read.
+constexpr std::size_t kLongestJournal = 64 << 10;
+
+std::string NameOf(const std::string& native_path) {
+  return native_path.substr(native_path.rfind('/') + 1);
+}
 
 // A hidden file beside this one, named after it and the process that owns it.
 std::string HiddenName(const std::string& native_path, pid_t owner) {
-  return DirectoryOf(native_path) + "." + native_path.substr(native_path.rfind('/') + 1) + "." +
-         std::to_string(owner);
+  return DirectoryOf(native_path) + "." + NameOf(native_path) + "." + std::to_string(owner);
 }
 
 bool IsLink(const std::string& native_path) {
@@ -74,39 +81,105 @@ bool StillNames(const std::string& native_path, const Descriptor& file) {
          named.st_ino == opened.st_ino;
 }
 
-// Takes the lock: `how` is LOCK_EX, which waits for it, or LOCK_EX | LOCK_NB, which does not.
-bool Lock(const Descriptor& file, int how) {
+enum class Locking { Taken, Held, Refused };
+
+// Takes the lock: `how` is LOCK_EX, which waits for it, or LOCK_EX | LOCK_NB, which does not. A
+// network disk without its lock service, or a file system without locks, refuses it.
+Locking Lock(const Descriptor& file, int how) {
   int outcome = 0;
   do {
     outcome = flock(file.number(), how);
   } while (outcome != 0 && errno == EINTR);
-  return outcome == 0;
+  if (outcome == 0) return Locking::Taken;
+  const bool refused = errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL;
+  return refused ? Locking::Refused : Locking::Held;
 }
 
+// When the process started, in clock ticks after the machine did; none once it has ended, or
+// where it cannot be seen.
+std::optional<std::uint64_t> StartOf(pid_t process) {
+  const Descriptor status(
+      open(("/proc/" + std::to_string(process) + "/stat").c_str(), O_RDONLY | O_CLOEXEC));
+  std::array<char, 1024> bytes{};
+  const ssize_t count = status ? read(status.number(), bytes.data(), bytes.size()) : -1;
+  std::string_view text(bytes.data(), std::max<ssize_t>(count, 0));
+  // The program's name is in brackets and may hold any character. After it come the state, the
+  // third field, and eighteen more before the start.
+  const std::size_t name_end = text.rfind(") ");
+  if (name_end == std::string_view::npos) return std::nullopt;
+  text.remove_prefix(name_end + 2);
+  if (text.starts_with('Z') || text.starts_with('X')) return std::nullopt;
+  for (int field = 3; field < 22; ++field) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(blank + 1);
+  }
+  std::uint64_t start = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), start);
+  return error == std::errc() ? std::optional(start) : std::nullopt;
+}
+
+// Where locks are refused: whether the process that wrote a hidden file still runs, which is one
+// of its number that started when it did, or at any time when that is not known. The opener's own
+// number is never its saver's, since it saves nothing while it opens.
+bool SaverRuns(pid_t owner, std::uint64_t saver_start) {
+  if (owner == getpid()) return false;
+  const std::optional<std::uint64_t> start = StartOf(owner);
+  return start && (saver_start == 0 || *start == saver_start);
+}
+
+// A journal's contents, unless it is longer than any that a save writes, or torn.
+std::optional<Journal> ReadJournal(const Descriptor& file) {
+  const std::size_t size = SizeOf(file);
+  const Result<std::string> text = size <= kLongestJournal ? ReadAt(file, 0, size) : Error::BadData;
+  return text ? ParseJournal(*text) : std::nullopt;
+}
+
+// A hidden file of a save, and the number of the process that made it.
+struct HiddenFile {
+  std::string path;
+  pid_t owner;
+};
+
+// Where locks are refused: a journal is its saver's while a process with the saver's number and
+// start runs, and a draft while one with its number does.
+bool JournalSaverRuns(const HiddenFile& journal, const Descriptor& file) {
+  const std::optional<Journal> written = ReadJournal(file);
+  return SaverRuns(journal.owner, written ? written->saver_start : 0);
+}
+bool DraftSaverRuns(const HiddenFile& draft, const Descriptor& /*file*/) {
+  return SaverRuns(draft.owner, 0);
+}
+using SaverCheck = bool (*)(const HiddenFile&, const Descriptor&);
+
 // A hidden file that some process left, open and locked, so that its writer has surely gone:
-// `InUse` while the writer holds it, and also where the file system cannot lock, which leaves that
-// open. Another error when it is not a plain file, or no longer there.
-Result<Descriptor> Claim(const std::string& native_path) {
+// `InUse` while the writer holds it, or where the file system refuses locks, while `runs` finds
+// the writer running. Another error when it is not a plain file, or no longer there.
+Result<Descriptor> Claim(const HiddenFile& hidden, SaverCheck runs) {
   // Over a network a lock may take a file open for writing; on the machine itself any will do.
-  Result<Descriptor> file = OpenPlain(native_path, O_RDWR);
-  if (file.error() == Error::Denied) file = OpenPlain(native_path, O_RDONLY);
+  Result<Descriptor> file = OpenPlain(hidden.path, O_RDWR);
+  if (file.error() == Error::Denied) file = OpenPlain(hidden.path, O_RDONLY);
   if (!file) return file.error();
-  if (!Lock(*file, LOCK_EX | LOCK_NB)) return Error::InUse;
-  if (!StillNames(native_path, *file)) return Error::NotFound;
+  const Locking locking = Lock(*file, LOCK_EX | LOCK_NB);
+  if (locking == Locking::Held || (locking == Locking::Refused && runs(hidden, *file))) {
+    return Error::InUse;
+  }
+  if (!StillNames(hidden.path, *file)) return Error::NotFound;
   return file;
 }
 
 // The same, waiting until `deadline` for a writer that still holds it.
-Result<Descriptor> ClaimWaiting(const std::string& native_path, Clock::time_point deadline) {
+Result<Descriptor> ClaimWaiting(const HiddenFile& hidden, SaverCheck runs,
+                                Clock::time_point deadline) {
   while (true) {
-    Result<Descriptor> file = Claim(native_path);
+    Result<Descriptor> file = Claim(hidden, runs);
     if (file.error() != Error::InUse || Clock::now() >= deadline) return file;
     std::this_thread::sleep_for(kLookEvery);
   }
 }
 
 // The next contents of a file, written beside it under a hidden name until `Commit`. The draft is
-// locked from before it is written until it is renamed or removed.
+// locked from before it is written until it is renamed or removed, where the file system has locks.
 class Draft {
  public:
   // A draft that is not `synced` is written without waiting for the disk.
@@ -150,8 +223,10 @@ class Draft {
       unlink(path_.c_str());
       Result<Descriptor> file = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_EXCL);
       if (!file) return file.error();
-      if (!Lock(*file, LOCK_EX)) return SystemError();
+      const Locking locking = Lock(*file, LOCK_EX);
+      if (locking == Locking::Held) return SystemError();
       if (!StillNames(path_, *file)) continue;
+      if (locking == Locking::Refused) return file;
       lock_ = Descriptor(fcntl(file->number(), F_DUPFD_CLOEXEC, 0));
       if (!lock_) return SystemError();
       return file;
@@ -167,11 +242,16 @@ class Draft {
   Descriptor lock_;
 };
 
-// One rename of a save: a draft, and the file that it replaces, kept open so that a failure later
-// in the save can put it back. A link that it replaces is not put back.
+// One rename of a save: a draft, the name that the file is saved under, and the file that it
+// replaces, kept open so that a failure later in the save can put it back. A link that it replaces
+// is not put back.
 struct Step {
-  Step(const std::string& target, bool synced, Descriptor replaced_file, std::size_t of_file)
-      : draft(target, synced), replaced(std::move(replaced_file)), file(of_file) {}
+  Step(std::string as_named, const std::string& target, bool synced, Descriptor replaced_file,
+       std::size_t of_file)
+      : name(std::move(as_named)),
+        draft(target, synced),
+        replaced(std::move(replaced_file)),
+        file(of_file) {}
 
   void Undo() const {
     if (!replaced) {
@@ -183,6 +263,7 @@ struct Step {
     if (bytes && !Failed(back.Write(*bytes, replaced))) std::ignore = back.Commit();
   }
 
+  std::string name;
   Draft draft;
   Descriptor replaced;
   std::size_t file;
@@ -195,7 +276,7 @@ Error Prepare(const FileUpdate& update, std::size_t file, std::deque<Step>& step
   const std::string target = update.at_link == AtLink::Follow ? FollowLinks(*native) : *native;
   Result<Descriptor> old = OpenReplaced(target, update.at_link, O_RDWR);
   if (!old) return old.error();
-  Step& step = steps.emplace_back(target, !update.scratch, std::move(*old), file);
+  Step& step = steps.emplace_back(*native, target, !update.scratch, std::move(*old), file);
   if (const Error error = step.draft.Write(update.bytes, step.replaced); Failed(error)) {
     return error;
   }
@@ -207,39 +288,42 @@ Error Prepare(const FileUpdate& update, std::size_t file, std::deque<Step>& step
   if (!bytes) return bytes.error();
   Result<Descriptor> old_backup = OpenReplaced(*backup, AtLink::Replace, O_RDONLY);
   if (!old_backup) return old_backup.error();
-  Step& backup_step = steps.emplace_back(*backup, !update.scratch, std::move(*old_backup), file);
+  Step& backup_step =
+      steps.emplace_back(*backup, *backup, !update.scratch, std::move(*old_backup), file);
   return backup_step.draft.Write(*bytes, step.replaced);
 }
 
-// Writes the journal of a save in progress, once every draft is on the disk: a draft, hidden beside
-// the file that it is named after, that is never renamed, so that it goes with the save whichever
-// way that ends, and is locked for as long as the save runs.
-Error WriteJournal(std::string_view name, const std::deque<Step>& steps,
-                   std::optional<Draft>& journal) {
+// Writes the journals of a save in progress, once every draft is on the disk: one beside the file
+// `name`, and one named alike beside each other directory that holds a draft, so that whichever of
+// them is opened first finds its own. Each names the files by their names in its directory: by the
+// name that a file is saved under, and where its links lead to another directory, there by the name
+// of the file that they lead to. A journal is a draft that is never renamed, so that it goes with
+// the save whichever way that ends, and is locked for as long as the save runs.
+Error WriteJournals(std::string_view name, const std::deque<Step>& steps,
+                    std::deque<Draft>& journals) {
   const Result<std::string> native = NativePath(name);
   if (!native) return native.error();
-  std::vector<JournalEntry> entries;
-  entries.reserve(steps.size());
+  const std::string journal_name = NameOf(*native);
+  std::map<std::string, std::vector<JournalEntry>> entries;
   for (const Step& step : steps) {
-    entries.push_back({PlaceOf(step.draft.target()), step.draft.fingerprint()});
+    const std::string named = PlaceOf(step.name);
+    const std::string target = PlaceOf(step.draft.target());
+    entries[DirectoryOf(named)].push_back({NameOf(named), step.draft.fingerprint()});
+    if (DirectoryOf(target) != DirectoryOf(named)) {
+      entries[DirectoryOf(target)].push_back({NameOf(target), step.draft.fingerprint()});
+    }
   }
-  journal.emplace(PlaceOf(*native));
-  if (const Error error = journal->Write(JournalText(entries), Descriptor()); Failed(error)) {
-    return error;
+  const std::uint64_t start = StartOf(getpid()).value_or(0);
+  for (auto& [directory, listed] : entries) {
+    Draft& journal = journals.emplace_back(directory + journal_name);
+    const std::string text = JournalText({.saver_start = start, .entries = std::move(listed)});
+    if (const Error error = journal.Write(text, Descriptor()); Failed(error)) return error;
   }
-  // The names of the drafts must last through a power cut as well as the journal that vouches for
+  // The names of the drafts must last through a power cut as well as the journals that vouch for
   // them.
-  std::set<std::string> directories = {DirectoryOf(journal->target())};
-  for (const JournalEntry& entry : entries) directories.insert(DirectoryOf(entry.place));
-  for (const std::string& directory : directories) SyncDirectoryOf(directory);
+  for (const auto& [directory, listed] : entries) SyncDirectoryOf(directory);
   return Error::None;
 }
-
-// A hidden file of a save, and the number of the process that made it.
-struct HiddenFile {
-  std::string path;
-  pid_t owner;
-};
 
 // The hidden files beside any of the places, each directory listed once.
 std::vector<HiddenFile> HiddenBeside(const std::vector<std::string>& places) {
@@ -266,8 +350,7 @@ std::vector<HiddenFile> HiddenBeside(const std::vector<std::string>& places) {
 }
 
 bool IsSamePlace(const std::string& one, const std::string& other) {
-  return DirectoryOf(one) == DirectoryOf(other) &&
-         EqualIgnoringCase(one.substr(one.rfind('/') + 1), other.substr(other.rfind('/') + 1));
+  return DirectoryOf(one) == DirectoryOf(other) && EqualIgnoringCase(NameOf(one), NameOf(other));
 }
 
 // Whether a plain file holds this content.
@@ -277,37 +360,68 @@ bool Holds(const std::string& native_path, const Fingerprint& content) {
   return bytes && FingerprintOf(*bytes) == content;
 }
 
-// Renames what the journal of a save whose saver has gone names into place, unless the journal is
-// torn, names a file that is not among the places, names one twice or not as it is spelled, or has
-// a draft that is neither there nor already in place: then it changes nothing. The journal goes,
-// unless a rename fails and it is wanted again.
-void Finish(const HiddenFile& left, const Descriptor& journal,
-            const std::vector<std::string>& places) {
-  const Result<std::string> text = ReadAt(journal, 0, SizeOf(journal));
-  const std::vector<JournalEntry> entries =
-      (text ? ParseJournal(*text) : std::nullopt).value_or(std::vector<JournalEntry>());
-  bool trusted = !entries.empty();
-  std::vector<const JournalEntry*> pending;
-  for (const JournalEntry& entry : entries) {
-    const auto is_entry = [&](const std::string& place) { return IsSamePlace(place, entry.place); };
-    const bool named = std::ranges::any_of(places, is_entry) &&
-                       std::ranges::count_if(entries, is_entry, &JournalEntry::place) == 1 &&
-                       IsOwnSpelling(entry.place);
-    if (named && Holds(HiddenName(entry.place, left.owner), entry.draft)) {
-      pending.push_back(&entry);
-    } else if (!named || !Holds(entry.place, entry.draft)) {
-      trusted = false;
+// A rename that finishes a save.
+struct Rename {
+  std::string draft;
+  std::string place;
+};
+
+// The draft of a file that a journal names, where it is there: beside the file's name, or beside
+// the file that a link in its place leads to.
+std::optional<Rename> DraftOf(const std::string& place, pid_t owner, const Fingerprint& content) {
+  for (const std::string& target : {place, FollowLinks(place)}) {
+    std::string draft = HiddenName(target, owner);
+    if (Holds(draft, content)) return Rename{std::move(draft), target};
+  }
+  return std::nullopt;
+}
+
+bool MayWrite(const std::string& directory) {
+  return faccessat(AT_FDCWD, directory.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Renames what the journal of a save whose saver has gone names into place, and removes the
+// journal. A journal is not trusted, and goes without changing a file, when it is torn or longer
+// than any save writes, holds more entries than there are `files`, names a file that is not among
+// the places, names one twice or not as it is spelled, or has a draft that is neither there nor
+// already in place. `Unfinished` when the program may not make the renames, which it then leaves
+// for one that may, or when one fails, which leaves the journal for the next program.
+Error Finish(const HiddenFile& left, const Descriptor& journal,
+             const std::vector<std::string>& places, std::size_t files) {
+  const std::string directory = DirectoryOf(left.path);
+  const std::vector<JournalEntry> entries = ReadJournal(journal).value_or(Journal()).entries;
+  bool trusted = !entries.empty() && entries.size() <= files;
+  std::vector<std::string> named;
+  std::vector<Rename> pending;
+  for (auto entry = entries.begin(); trusted && entry != entries.end(); ++entry) {
+    // A journal of an earlier version names the files by their full paths.
+    const bool full = entry->place.starts_with('/');
+    const std::string place = full ? entry->place : directory + entry->place;
+    const auto is_entry = [&](const std::string& one) { return IsSamePlace(one, place); };
+    trusted = std::ranges::any_of(places, is_entry) && std::ranges::none_of(named, is_entry) &&
+              IsOwnSpelling(place);
+    if (!trusted) break;
+    named.push_back(place);
+    if (std::optional<Rename> rename = DraftOf(place, left.owner, entry->draft)) {
+      pending.push_back(std::move(*rename));
+    } else {
+      trusted = Holds(FollowLinks(place), entry->draft);
     }
   }
   if (trusted) {
-    for (const JournalEntry* entry : pending) {
-      if (std::rename(HiddenName(entry->place, left.owner).c_str(), entry->place.c_str()) != 0) {
-        return;
-      }
+    const auto may_rename = [](const Rename& rename) {
+      return MayWrite(DirectoryOf(rename.place));
+    };
+    if (!pending.empty() && !(MayWrite(directory) && std::ranges::all_of(pending, may_rename))) {
+      return Error::Unfinished;
     }
-    for (const JournalEntry& entry : entries) SyncDirectoryOf(entry.place);
+    for (const Rename& rename : pending) {
+      if (std::rename(rename.draft.c_str(), rename.place.c_str()) != 0) return Error::Unfinished;
+    }
+    for (const Rename& rename : pending) SyncDirectoryOf(rename.place);
   }
   unlink(left.path.c_str());
+  return Error::None;
 }
 
 }  // namespace
@@ -317,9 +431,9 @@ SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view jou
   for (std::size_t file = 0; file < files.size(); ++file) {
     if (const Error error = Prepare(files[file], file, steps); Failed(error)) return {error, file};
   }
-  std::optional<Draft> written;
+  std::deque<Draft> journals;
   if (steps.size() > 1) {
-    if (const Error error = WriteJournal(journal, steps, written); Failed(error)) {
+    if (const Error error = WriteJournals(journal, steps, journals); Failed(error)) {
       return {error, files.size() - 1};
     }
   }
@@ -353,18 +467,21 @@ Error FinishSaves(std::string_view journal, std::span<const std::string> files) 
   const std::string journal_place = PlaceOf(*native);
   const Clock::time_point deadline = Clock::now() + kPatience;
   for (const HiddenFile& left : HiddenBeside({journal_place})) {
-    const Result<Descriptor> claimed = ClaimWaiting(left.path, deadline);
+    const Result<Descriptor> claimed = ClaimWaiting(left, JournalSaverRuns, deadline);
     if (claimed.error() == Error::InUse) return Error::InUse;
-    if (claimed) Finish(left, *claimed, places);
+    if (!claimed) continue;
+    if (const Error error = Finish(left, *claimed, places, files.size()); Failed(error)) {
+      return error;
+    }
   }
-  // A journal that is left now could not be finished, and wants its drafts again.
-  std::set<pid_t> unfinished;
-  for (const HiddenFile& left : HiddenBeside({journal_place})) {
-    if (IsPlain(left.path)) unfinished.insert(left.owner);
-  }
+  // A journal that is left now could not be finished, and wants its drafts again; so does the one
+  // that the save left in the drafts' own directory.
+  const auto journal_left = [&](const HiddenFile& draft) {
+    return IsPlain(HiddenName(journal_place, draft.owner)) ||
+           IsPlain(HiddenName(DirectoryOf(draft.path) + NameOf(journal_place), draft.owner));
+  };
   for (const HiddenFile& draft : HiddenBeside(places)) {
-    const Result<Descriptor> claimed = Claim(draft.path);
-    if (claimed && !unfinished.contains(draft.owner)) unlink(draft.path.c_str());
+    if (!journal_left(draft) && Claim(draft, DraftSaverRuns)) unlink(draft.path.c_str());
   }
   return Error::None;
 }

@@ -1,11 +1,15 @@
 // Files that belong together, saved as one step, and the save that a kill or a power cut cut short,
 // finished by the next program that opens them.
 //
-// While a save runs, its drafts and its journal lie hidden beside the files, each named after its
+// While a save runs, its drafts and its journals lie hidden beside the files, each named after its
 // file and the number of the saving process. The saver holds a lock on each of them for as long as
 // they are wanted, and the kernel lets go of a lock however a process ends: so a program that
 // takes the lock knows that the saver has gone, whatever number it had, and one that cannot take it
-// knows that the save still runs. Only plain files are read or renamed into place from a journal.
+// knows that the save still runs. Where the file system refuses locks, the saver is known by its
+// number and by when it started, which its journal holds. A journal names the files by their names
+// in its own directory, so it is finished wherever that directory now lies and however it is
+// reached; a draft that lies elsewhere, through a link, has a journal beside it too. Only plain
+// files are read or renamed into place from a journal.
 #pragma once
 
 #include <cstddef>
@@ -42,10 +46,12 @@ SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view jou
 
 // Finishes each save of `files` whose journal, named after `journal`, a saver that has gone left
 // behind, and removes the journal; then removes the drafts of `files` that no saver holds and no
-// journal names. A journal that is torn, names a file not among `files`, names one twice or by
-// another spelling than the file's own, or has a draft that is neither there nor already in place
-// changes no file. A save that still runs is waited for, about two seconds; if it runs on, nothing
-// is changed and the answer is `InUse`.
+// journal beside `journal` or beside the draft names. A journal that is torn, holds more entries
+// than there are `files`, names a file not among them, names one twice or by another spelling than
+// the file's own, or has a draft that is neither there nor already in place changes no file. A save
+// that still runs is waited for, about two seconds; if it runs on, nothing is changed and the
+// answer is `InUse`. One that this program may not finish is left as it is, and the answer is
+// `Unfinished`.
 Error FinishSaves(std::string_view journal, std::span<const std::string> files);
 
 }  // namespace pins

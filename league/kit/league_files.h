@@ -8,12 +8,16 @@
 
 namespace pins {
 
-// What the programs say when `LoadControl` finds the league's save still running.
+// What the programs say when `LoadControl` finds the league's save still running, and when it
+// finds one cut short that it may not finish.
 inline constexpr std::string_view kLeagueBeingSaved =
     "LEAGUE IS BEING SAVED BY ANOTHER PROGRAM! Press 'Enter'";
+inline constexpr std::string_view kLeagueSaveUnfinished =
+    "LEAGUE'S LAST SAVE COULD NOT BE FINISHED! Press 'Enter'";
 
 // The first read of a league, once a save that a kill cut short is finished. `InUse` while
-// another program saves the league.
+// another program saves the league, `Unfinished` when a save was cut short and this program may
+// not finish it.
 Error LoadControl(State& state);
 // A file that is missing, or shorter than the control file says, is a failure.
 Error LoadTeamData(State& state);

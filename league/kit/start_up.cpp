@@ -37,6 +37,13 @@ bool NamesNoLeague(const Program& program, Error error) {
   return error == Error::NoPath || error == Error::BadName;
 }
 
+// What the user is told before being asked for another league.
+std::string_view WhyAskedAgain(Error error) {
+  if (error == Error::InUse) return kLeagueBeingSaved;
+  if (error == Error::Unfinished) return kLeagueSaveUnfinished;
+  return "No SUCH LEAGUE! Press 'Enter'";
+}
+
 }  // namespace
 
 State StartUp(const Program& program, const CommandTail& tail) {
@@ -64,8 +71,7 @@ Error ChooseLeague(State& state, const CommandTail& tail) {
     }
     const Error error = LoadControl(state);
     if (!NamesNoLeague(state.program, error)) return error;
-    Acknowledge(state, error == Error::InUse ? kLeagueBeingSaved : "No SUCH LEAGUE! Press 'Enter'",
-                Tone::Error);
+    Acknowledge(state, WhyAskedAgain(error), Tone::Error);
   }
 }
 

@@ -33,7 +33,8 @@ inline constexpr std::string_view LeagueSaveJournal = ".SAV";
 
 // Finishes a save of the league's files that a kill cut short, and removes the drafts that were
 // left beside them. Whatever opens a league does this first. `InUse` when another program is
-// still saving the league after a moment's wait: then it is not to be read.
+// still saving the league after a moment's wait, and `Unfinished` when a save was cut short and
+// this program may not finish it: then it is not to be read.
 Error FinishLeagueSave(std::string_view league_base);
 
 // The stem of a file name that ends in the extension; empty unless it has 1 to 8 characters.

@@ -13,7 +13,8 @@ namespace pins::pinsmith {
 [[noreturn]] void ExitWithMessage(std::string_view message, ExitCode code = ExitCode::Success);
 
 // The same for a league that was asked for and cannot be opened, which is a failure: `error` says
-// whether it is not there (`NotFound`) or another program is saving it (`InUse`).
+// whether it is not there (`NotFound`), another program is saving it (`InUse`), or its last save
+// was cut short and this program may not finish it (`Unfinished`).
 [[noreturn]] void ExitWithoutLeague(std::string_view name, Error error);
 
 [[noreturn]] void FatalError(std::string_view message, Count number);

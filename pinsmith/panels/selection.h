@@ -15,8 +15,8 @@ void ShowTitleScreen(const Editor& editor);
 void StartLeagueSelection(Editor& editor);
 
 // Whether the league has its control file (else `NotFound`), once a save of it that a kill cut
-// short is finished; `InUse` while another program saves it. The editor looks at a league so
-// before anything else.
+// short is finished; `InUse` while another program saves it, `Unfinished` when this program may
+// not finish such a save. The editor looks at a league so before anything else.
 Error OpenLeague(std::string_view league_base);
 
 // Asks for a new `EditorLeaguePath`. False after Esc, which leaves it as it was.

@@ -5,7 +5,10 @@
 
 namespace pins::test {
 
-void CopySample(const Scratch& scratch) { std::filesystem::copy(SAMPLE_DIR, scratch.Path()); }
+void CopySample(const Scratch& scratch, const std::string& below) {
+  std::filesystem::create_directories(scratch.Path(below));
+  std::filesystem::copy(SAMPLE_DIR, scratch.Path(below));
+}
 
 void ExpectSampleLoads(const Scratch& scratch) {
   Session pintally(scratch, "pintally", {"/F:SAMPLE"});

@@ -15,8 +15,8 @@ struct Step {
 };
 using Dialogue = std::vector<Step>;
 
-// Puts the sample league, SAMPLE, into the directory.
-void CopySample(const Scratch& scratch);
+// Puts the sample league, SAMPLE, into the directory, or into one below it, which it makes.
+void CopySample(const Scratch& scratch, const std::string& below = "");
 
 // Starts Pintally on the sample league and expects to get to its main menu.
 void ExpectSampleLoads(const Scratch& scratch);

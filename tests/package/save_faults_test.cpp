@@ -6,7 +6,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <regex>
@@ -427,6 +430,298 @@ TEST_P(SaveKills, AtARenameAreFinishedWhoeverHasTheSaversNumberNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Package, SaveKills, testing::ValuesIn(kOpenings),
+                         [](const auto& opening) { return opening.param.program; });
+
+// The sample league's files in a directory below the scratch one, read through any links, and the
+// hidden files of its saves there.
+struct Folder {
+  Files files;
+  std::vector<std::string> hidden;
+};
+
+Folder SampleIn(const Scratch& scratch, const std::string& directory) {
+  Folder folder;
+  for (auto& [name, bytes] : scratch.Snapshot()) {
+    const std::string file = name.substr(directory.size());
+    if (!name.starts_with(directory) || Contains(file, '/')) continue;
+    if (UpperCase(file).starts_with("SAMPLE.")) folder.files[file] = bytes;
+    if (UpperCase(file).starts_with(".SAMPLE.")) folder.hidden.push_back(file);
+  }
+  return folder;
+}
+
+// The number of the process whose journal lies in the directory, while there is one.
+std::optional<pid_t> JournalOwnerIn(const Scratch& scratch, const std::string& directory) {
+  for (const std::string& name : SampleIn(scratch, directory).hidden) {
+    if (Contains(UpperCase(name), ".SAV.")) return std::stoi(name.substr(name.rfind('.') + 1));
+  }
+  return std::nullopt;
+}
+
+// The sample league in a directory below the scratch one: its files, or links to them in `files`.
+void PutSample(const Scratch& scratch, const std::string& directory,
+               const std::string& files = "") {
+  CopySample(scratch, files.empty() ? directory : files);
+  if (files.empty()) return;
+  std::filesystem::create_directories(scratch.Path(directory));
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.Path(files))) {
+    std::filesystem::create_symlink("../" + files + entry.path().filename().string(),
+                                    scratch.Path(directory) + entry.path().filename().string());
+  }
+}
+
+// Save & Exit of the sample league in the directory, killed at its third rename unless `cut` says
+// otherwise; `traced` are more options for strace. The program starts under `wrapper` if any. How
+// it ended.
+std::optional<int> SaveSample(const Scratch& scratch, const std::string& directory,
+                              const std::vector<std::string>& traced = {},
+                              const std::string& cut = "inject=/^rename:signal=KILL:when=3",
+                              const std::vector<std::string>& wrapper = {}) {
+  std::vector<std::string> words = wrapper;
+  words.insert(words.end(), {"/usr/bin/strace", "-o", "/dev/null", "-e", "trace=/^rename,flock"});
+  if (!cut.empty()) words.insert(words.end(), {"-e", cut});
+  words.insert(words.end(), traced.begin(), traced.end());
+  words.insert(words.end(), {ProgramPath("pintally"), "/F:SAMPLE"});
+  Setting setting = Traced();
+  setting.directory = directory;
+  Session saver(scratch, words.front(), {words.begin() + 1, words.end()}, setting);
+  Lead(saver, kSaves[0].dialogue, [] { return true; });
+  saver.ExpectThat("the end", [&] { return saver.Ended(); });
+  return saver.exit_code();
+}
+
+// Opens the sample league in the directory and waits for `shown`. The program starts under
+// `wrapper` if any, which is given the program and its arguments.
+void OpenSample(const Scratch& scratch, const Opening& opening, const std::string& directory,
+                std::string_view shown, std::vector<std::string> wrapper = {}) {
+  wrapper.insert(wrapper.end(), {ProgramPath(opening.program), "/F:SAMPLE"});
+  Setting setting = Traced();
+  setting.directory = directory;
+  Session session(scratch, wrapper.front(), {wrapper.begin() + 1, wrapper.end()}, setting);
+  if (!opening.prompt.empty()) session.Answer(opening.prompt, "{Enter}");
+  session.Expect(shown);
+}
+
+// What each program says when the league's last save was cut short and it may not finish it.
+std::string Unfinished(const Opening& opening) {
+  return opening.program == "pinsmith" ? "SAMPLE's last save could not be finished."
+                                       : "LEAGUE'S LAST SAVE COULD NOT BE FINISHED! Press 'Enter'";
+}
+
+bool MayUnshare(const std::string& space) {
+  return std::system(("unshare " + space + " true >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The folders as the save leaves them when it has run without a fault.
+std::map<std::string, Folder> SampleSavedIn(const std::string& directory,
+                                            const std::string& files = "") {
+  const Scratch good;
+  PutSample(good, directory, files);
+  EXPECT_EQ(SaveSample(good, directory, {}, ""), 0);
+  return {{directory, SampleIn(good, directory)}, {files, SampleIn(good, files)}};
+}
+
+class SavesCutShort : public testing::TestWithParam<Opening> {};
+
+// Save & Exit, killed at a rename, and its folder then copied whole, moved, or reached by another
+// path: whatever opens the league there finds it all new.
+TEST_P(SavesCutShort, AreFinishedWhereverTheirFolderNowLies) {
+  namespace fs = std::filesystem;
+  const Folder after = SampleSavedIn("league/").at("league/");
+  struct Carrying {
+    std::string how;
+    std::function<void(const Scratch&)> carry;
+    std::string opened;              // Where the league is opened.
+    std::vector<std::string> under;  // What the opener is started under.
+    std::string seen;                // Where the league's files are seen afterwards.
+  };
+  // A bind mount of the league on an empty directory, in a space of mounts of the opener's own.
+  const std::vector<std::string> bound = {
+      "/usr/bin/unshare", "--mount", "/bin/sh", "-c",
+      "mount --bind ../league . && cd \"$PWD\" && exec \"$0\" \"$@\""};
+  const Carrying carryings[] = {
+      {"copied whole",
+       [](const Scratch& scratch) {
+         fs::copy(scratch.Path("league"), scratch.Path("copy"),
+                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+       },
+       "copy/",
+       {},
+       "copy/"},
+      {"moved",
+       [](const Scratch& scratch) { fs::rename(scratch.Path("league"), scratch.Path("moved")); },
+       "moved/",
+       {},
+       "moved/"},
+      {"through a bind mount",
+       [](const Scratch& scratch) { fs::create_directory(scratch.Path("mount")); }, "mount/", bound,
+       "league/"},
+  };
+  for (const Carrying& carrying : carryings) {
+    SCOPED_TRACE(carrying.how);
+    if (!carrying.under.empty() && !MayUnshare("--mount")) {
+      std::printf("unshare cannot start a space of mounts here, which takes root: not %s\n",
+                  carrying.how.c_str());
+      continue;
+    }
+    const Scratch scratch;
+    PutSample(scratch, "league/");
+    SaveSample(scratch, "league/");
+    ASSERT_THAT(SampleIn(scratch, "league/").hidden,
+                testing::Contains(testing::HasSubstr(".SAV.")));
+    ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
+                testing::Not(testing::IsEmpty()));
+    carrying.carry(scratch);
+    OpenSample(scratch, GetParam(), carrying.opened, GetParam().opened, carrying.under);
+    const Folder found = SampleIn(scratch, carrying.seen);
+    EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+    EXPECT_THAT(found.hidden, testing::IsEmpty());
+  }
+}
+
+// Save & Exit through a folder of links to the league's files, killed at a rename. Whichever of
+// the two folders is opened first, each is all new once it is opened.
+TEST_P(SavesCutShort, AreFinishedThroughAFolderOfLinksWhicheverFolderIsOpenedFirst) {
+  const std::map<std::string, Folder> after = SampleSavedIn("league/", "files/");
+  for (const bool files_first : {true, false}) {
+    SCOPED_TRACE(files_first ? "the folder of the files first" : "the folder of links first");
+    const Scratch scratch;
+    PutSample(scratch, "league/", "files/");
+    SaveSample(scratch, "league/");
+    ASSERT_THAT(Differing(SampleIn(scratch, "files/").files, after.at("files/").files),
+                testing::Not(testing::IsEmpty()));
+    for (const std::string directory :
+         {files_first ? "files/" : "league/", files_first ? "league/" : "files/"}) {
+      SCOPED_TRACE("opened " + directory);
+      OpenSample(scratch, GetParam(), directory, GetParam().opened);
+      const Folder found = SampleIn(scratch, directory);
+      EXPECT_THAT(Differing(found.files, after.at(directory).files), testing::IsEmpty());
+      EXPECT_THAT(found.hidden, testing::IsEmpty());
+    }
+  }
+}
+
+// Save & Exit, killed at a rename. A program that may not write the folder says that the league's
+// last save could not be finished, opens nothing and changes nothing; one that may write then
+// finishes the save.
+TEST_P(SavesCutShort, AreLeftAsTheyAreByAProgramThatMayNotWriteAndThenFinished) {
+  struct Barring {
+    std::string how;
+    std::string check;               // A command that succeeds where it can be had.
+    std::vector<std::string> under;  // What the opener is started under.
+  };
+  const Barring barrings[] = {
+      // The folder mounted again on itself, read-only, in a space of mounts of the opener's own.
+      {"a read-only mount",
+       "unshare --mount true",
+       {"/usr/bin/unshare", "--mount", "/bin/sh", "-c",
+        "mount --bind -o ro . . && cd \"$PWD\" && exec \"$0\" \"$@\""}},
+      {"another user",
+       "setpriv --reuid=nobody --regid=nogroup --clear-groups true",
+       {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"}},
+  };
+  const Folder after = SampleSavedIn("league/").at("league/");
+  for (const Barring& barring : barrings) {
+    SCOPED_TRACE(barring.how);
+    if (std::system((barring.check + " >/dev/null 2>&1").c_str()) != 0) {
+      std::printf("'%s' fails here, which takes root: not %s\n", barring.check.c_str(),
+                  barring.how.c_str());
+      continue;
+    }
+    const Scratch scratch;
+    std::filesystem::permissions(
+        scratch.Path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::add);
+    PutSample(scratch, "league/");
+    std::ignore = SaveSample(scratch, "league/");
+    const auto cut = scratch.Snapshot();
+    ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
+                testing::Not(testing::IsEmpty()));
+    OpenSample(scratch, GetParam(), "league/", Unfinished(GetParam()), barring.under);
+    EXPECT_EQ(scratch.Snapshot(), cut);
+
+    OpenSample(scratch, GetParam(), "league/", GetParam().opened);
+    const Folder found = SampleIn(scratch, "league/");
+    EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+    EXPECT_THAT(found.hidden, testing::IsEmpty());
+  }
+}
+
+// Where the file system refuses locks, as a network disk without its lock service does, Save & Exit
+// saves the league whole. One cut short at a rename in a space of process numbers of its own is
+// finished by the next program that opens the league there, though another program has the
+// saver's number by then, as after a restart: that one started later.
+TEST(SavesWithoutLocks, AreMadeWholeAndFinishedWhoeverHasTheSaversNumberNow) {
+  const std::vector<std::string> no_locks = {"-e", "inject=flock:error=ENOLCK"};
+  const Folder after = SampleSavedIn("league/").at("league/");
+  {
+    const Scratch scratch;
+    PutSample(scratch, "league/");
+    EXPECT_EQ(SaveSample(scratch, "league/", no_locks, ""), 0);
+    const Folder found = SampleIn(scratch, "league/");
+    EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+    EXPECT_THAT(found.hidden, testing::IsEmpty());
+  }
+  const std::string fresh_space = "--pid --fork --mount-proc";
+  if (!MayUnshare(fresh_space)) {
+    GTEST_SKIP() << "unshare cannot start a space of process numbers here; that takes root";
+  }
+  const Scratch scratch;
+  PutSample(scratch, "league/");
+  std::ignore = SaveSample(scratch, "league/", no_locks, "inject=/^rename:signal=KILL:when=3",
+                           {"/usr/bin/unshare", "--pid", "--fork", "--mount-proc"});
+  const std::optional<pid_t> saver = JournalOwnerIn(scratch, "league/");
+  ASSERT_TRUE(saver) << "The kill left no journal.";
+  ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
+              testing::Not(testing::IsEmpty()));
+
+  // Numbers are handed out in turn from 1, the shell's: a program that sleeps gets the saver's.
+  const std::string spend =
+      "i=2; while [ $i -lt " + std::to_string(*saver) + " ]; do /bin/true; i=$((i + 1)); done; ";
+  OpenSample(scratch, kOpenings[0], "league/", kOpenings[0].opened,
+             {"/usr/bin/unshare", "--pid", "--fork", "--mount-proc", "/bin/sh", "-c",
+              spend + "/bin/sleep 600 & exec /usr/bin/strace -o /dev/null -e trace=flock " +
+                  "-e inject=flock:error=ENOLCK \"$0\" \"$@\""});
+  const Folder found = SampleIn(scratch, "league/");
+  EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+  EXPECT_THAT(found.hidden, testing::IsEmpty());
+}
+
+// Where the file system refuses locks, Save & Exit stopped just after a rename is a save that
+// still runs: a program that opens the league meanwhile waits, says so and changes nothing; once
+// the save goes on, the league is whole.
+TEST(SavesWithoutLocks, ThatStillRunAreWaitedForAndReported) {
+  const Folder after = SampleSavedIn("league/").at("league/");
+  const Scratch scratch;
+  const Scratch log;
+  PutSample(scratch, "league/");
+  Setting setting = Traced();
+  setting.directory = "league/";
+  Session saver(
+      scratch, "/usr/bin/strace",
+      {"-o", log.Path("calls"), "-e", "trace=/^rename,flock", "-e", "inject=flock:error=ENOLCK",
+       "-e", "inject=/^rename:signal=STOP:when=3", ProgramPath("pintally"), "/F:SAMPLE"},
+      setting);
+  Lead(saver, kSaves[0].dialogue, [] { return true; });
+  saver.ExpectThat("the save to stop at a rename",
+                   [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+  const std::optional<pid_t> held = JournalOwnerIn(scratch, "league/");
+  ASSERT_TRUE(held) << "The save left no journal.";
+  const auto stopped = scratch.Snapshot();
+
+  OpenSample(scratch, kOpenings[0], "league/", kOpenings[0].being_saved,
+             {"/usr/bin/strace", "-o", "/dev/null", "-e", "trace=flock", "-e",
+              "inject=flock:error=ENOLCK"});
+  EXPECT_EQ(scratch.Snapshot(), stopped);
+
+  kill(*held, SIGCONT);
+  saver.ExpectExit(0);
+  const Folder found = SampleIn(scratch, "league/");
+  EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+  EXPECT_THAT(found.hidden, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, SavesCutShort, testing::ValuesIn(kOpenings),
                          [](const auto& opening) { return opening.param.program; });
 
 // Save & Exit, stopped just after one of its renames. Each program that opens the league meanwhile

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -55,8 +56,9 @@ std::string JournalOfACutSave(const Scratch& scratch, const std::string& owner) 
     scratch.Write(HiddenName(name, owner), "new " + name);
   }
   const std::string journal = HiddenName("SET", owner);
-  scratch.Write(journal, JournalText({{scratch.Path("a"), FingerprintOf("new a")},
-                                      {scratch.Path("b"), FingerprintOf("new b")}}));
+  scratch.Write(
+      journal,
+      JournalText({.entries = {{"a", FingerprintOf("new a")}, {"b", FingerprintOf("new b")}}}));
   return journal;
 }
 
@@ -79,12 +81,13 @@ TEST(FinishSaves, FinishASaveOnlyWhenItsJournalAndDraftsAreWholeAndPlain) {
   const std::string own = std::to_string(getpid());
   const auto hidden = [&](std::string_view name) { return HiddenName(name, own); };
   // A journal that names these files, each with the draft that the save would give it.
-  const auto journal_of = [](const Scratch& scratch, const std::vector<std::string>& names) {
-    std::vector<JournalEntry> entries;
+  const auto journal_of = [](const std::vector<std::string>& names) {
+    Journal journal;
     for (const std::string& name : names) {
-      entries.push_back({scratch.Path(name), FingerprintOf(name == "b" ? "new b" : "new a")});
+      const bool b = name.ends_with('b');
+      journal.entries.push_back({name, FingerprintOf(b ? "new b" : "new a")});
     }
-    return JournalText(entries);
+    return JournalText(journal);
   };
   struct Case {
     std::string what;
@@ -106,20 +109,32 @@ TEST(FinishSaves, FinishASaveOnlyWhenItsJournalAndDraftsAreWholeAndPlain) {
       {"without a draft", [&](const Scratch& scratch) { scratch.Remove(hidden("b")); }, false},
       {"with a changed draft", [&](const Scratch& scratch) { scratch.Write(hidden("b"), "new B"); },
        false},
+      {"of an earlier version, which names the files by their full paths",
+       [&](const Scratch& scratch) {
+         scratch.Write(hidden("SET"), journal_of({scratch.Path("a"), scratch.Path("b")}));
+       },
+       true},
+      {"naming a file by a path",
+       [&](const Scratch& scratch) {
+         scratch.Write("d/b", "old b");
+         scratch.Write("d/" + hidden("b"), "new b");
+         scratch.Write(hidden("SET"), journal_of({"a", "d/../b"}));
+       },
+       false},
       {"naming a file of no league",
        [&](const Scratch& scratch) {
-         scratch.Write(hidden("SET"), journal_of(scratch, {"a", "c"}));
+         scratch.Write(hidden("SET"), journal_of({"a", "c"}));
        },
        false},
       {"naming a file twice",
        [&](const Scratch& scratch) {
-         scratch.Write(hidden("SET"), journal_of(scratch, {"a", "b", "a"}));
+         scratch.Write(hidden("SET"), journal_of({"a", "b", "a"}));
        },
        false},
       {"naming a file by a spelling that is not its own",
        [&](const Scratch& scratch) {
          scratch.Write(hidden("A"), "new a");
-         scratch.Write(hidden("SET"), journal_of(scratch, {"A", "b"}));
+         scratch.Write(hidden("SET"), journal_of({"A", "b"}));
        },
        false},
       {"with a draft that is a link",
@@ -185,6 +200,39 @@ TEST(FinishSaves, WaitForASaveThatStillRunsAndReportItIfItRunsOn) {
   ending.join();
   EXPECT_EQ(scratch.Read("a"), "new a");
   EXPECT_EQ(scratch.Read("b"), "new b");
+}
+
+// A journal holds an entry for each file of its save at most. One planted with far more, or far
+// longer than any that a save writes, is refused at once and changes nothing.
+TEST(FinishSaves, RefuseAtOnceAJournalOfMoreEntriesThanFilesOrOfAnyGreatLength) {
+  const std::string own = std::to_string(getpid());
+  const std::function<void(const Scratch&, const std::string&)> plantings[] = {
+      [](const Scratch& scratch, const std::string& journal) {
+        Journal planted;
+        for (int entry = 0; entry < 50'000; ++entry) {
+          planted.entries.push_back({"a", FingerprintOf("new a")});
+          planted.entries.push_back({"b", FingerprintOf("new b")});
+        }
+        scratch.Write(journal, JournalText(planted));
+      },
+      [](const Scratch& scratch, const std::string& journal) {
+        fs::resize_file(scratch.Path(journal), std::uintmax_t{100} << 20);
+      }};
+  for (const auto& plant : plantings) {
+    const Scratch scratch;
+    const std::string journal = JournalOfACutSave(scratch, own);
+    plant(scratch, journal);
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(FinishSavesOfAAndB(scratch), Error::None);
+    const auto took = Clock::now() - start;
+    EXPECT_LT(took, std::chrono::milliseconds(500));
+    EXPECT_EQ(scratch.Read("a"), "old a");
+    EXPECT_EQ(scratch.Read("b"), "old b");
+    EXPECT_FALSE(scratch.Has(journal));
+    std::printf("refused in %lld us\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
+  }
 }
 
 // Drafts are named after their file and the process that writes them, which holds them while they
