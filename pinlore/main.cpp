@@ -1,8 +1,6 @@
 // Pinlore prints a league's season: statistics, recaps and schedules. It changes no league file.
 #include <array>
 
-#include "league/kit/league_files.h"
-#include "league/kit/messages.h"
 #include "league/kit/start_up.h"
 #include "pinlore/main_menu.h"
 #include "platform/terminal.h"
@@ -31,16 +29,8 @@ constexpr Program kPinlore = {
 [[noreturn]] void SeasonStartUp(const CommandTail& tail) {
   OpenTerminal(kPinlore.name);
   State state = StartUp(kPinlore, tail);
-  ChooseLeague(state, tail.LeagueName);
-  while (true) {
-    const Error error = LoadControl(state);
-    if (!Failed(error)) break;
-    const std::string_view why = error == Error::InUse        ? kLeagueBeingSaved
-                                 : error == Error::Unfinished ? kLeagueSaveUnfinished
-                                                              : "No SUCH LEAGUE! Press 'Enter'";
-    Acknowledge(state, why, Tone::Error);
-    ChooseLeague(state, "");
-  }
+  // Pinlore asks for other leagues until it has loaded a control file.
+  static_cast<void>(ChooseLeague(state, tail));
   LoadLeagueData(state);
   SeasonMainMenu(state);
 }

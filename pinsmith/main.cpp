@@ -29,12 +29,11 @@ Editor ParseCommandLine(const std::vector<Switch>& switches) {
     if (letter == 'F') name = value;
   }
   // A folder in the name goes on the end of the league path, as if it had come with "/P:".
-  const std::size_t name_start = name.find_last_of("\\/") + 1;
-  editor.EditorLeaguePath += name.substr(0, name_start);
-  name.erase(0, name_start);
-  editor.LeagueGiven = !name.empty();
+  const PathParts given = SplitPath(name);
+  editor.EditorLeaguePath += given.directory;
+  editor.LeagueGiven = !given.name.empty();
   if (editor.LeagueGiven) {
-    editor.LeagueBase = editor.EditorLeaguePath + name;
+    editor.LeagueBase = editor.EditorLeaguePath + std::string(given.name);
     if (const Error error = OpenLeague(editor.LeagueBase); Failed(error)) {
       ExitWithoutLeague(editor.LeagueBase, error);
     }

@@ -15,14 +15,15 @@ constexpr Program kPintally = {
     .team_file_error = "TEAM DATA ERROR! Press 'Enter'",
     .bowler_file_error = "BOWLER DATA ERROR! Press 'Enter'",
     .config_file_error = "INVALID CONFIG DATA! - Press 'Enter'",
+    .makes_leagues = true,
 };
 
 [[noreturn]] void StatsStartUp(const CommandTail& tail) {
   OpenTerminal(kPintally.name);
   while (true) {
     State state = StartUp(kPintally, tail);
-    ChooseLeague(state, tail.LeagueName);
-    StatsMainMenu(state);
+    const Error control = ChooseLeague(state, tail);
+    StatsMainMenu(state, control);
   }
 }
 

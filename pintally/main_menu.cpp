@@ -74,12 +74,11 @@ void SelectSheetMenu(State& state) {
 }
 
 // A league without a control file is a new one, and stays unloaded.
-void LoadLeague(State& state) {
-  const Error error = LoadControl(state);
-  if (error == Error::NotFound) return;
-  if (error == Error::InUse) EndWithError(state, kLeagueBeingSaved);
-  if (error == Error::Unfinished) EndWithError(state, kLeagueSaveUnfinished);
-  if (Failed(error)) EndWithError(state, "CONTROL ERROR! Press 'Enter'");
+void LoadLeague(State& state, Error control) {
+  if (control == Error::NotFound) return;
+  if (control == Error::InUse) EndWithError(state, kLeagueBeingSaved);
+  if (control == Error::Unfinished) EndWithError(state, kLeagueSaveUnfinished);
+  if (Failed(control)) EndWithError(state, "CONTROL ERROR! Press 'Enter'");
   LoadLeagueData(state);
 }
 
@@ -94,8 +93,8 @@ void OfferSetup(State& state) {
 
 }  // namespace
 
-void StatsMainMenu(State& state) {
-  LoadLeague(state);
+void StatsMainMenu(State& state, Error control) {
+  LoadLeague(state, control);
   while (!state.LeagueLoaded) OfferSetup(state);
 
   while (true) {

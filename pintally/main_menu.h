@@ -4,8 +4,8 @@
 
 namespace pins::pintally {
 
-// Loads the chosen league, or has a new one set up, and runs the main menu. Returns only when the
-// user asks for a restart.
-void StatsMainMenu(State& state);
+// Loads the rest of the chosen league, given how the load of its control file went, or has a new
+// one set up, and runs the main menu. Returns only when the user asks for a restart.
+void StatsMainMenu(State& state, Error control);
 
 }  // namespace pins::pintally

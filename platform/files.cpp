@@ -34,9 +34,14 @@ std::string WithSeparator(std::string_view directory) {
   return std::string(directory).append(closed ? "" : "\\");
 }
 
+PathParts SplitPath(std::string_view path) {
+  const std::size_t name = path.find_last_of(kSeparators) + 1;
+  return {path.substr(0, name), path.substr(name)};
+}
+
 std::string FilePath(std::string_view directory, std::string_view name,
                      std::string_view extension) {
-  if (name.find_first_of("/\\:") != std::string_view::npos) return {};
+  if (name.find_first_of(kSeparators) != std::string_view::npos) return {};
   return std::string(directory).append(name).append(extension);
 }
 

@@ -1,9 +1,9 @@
 // The disk.
 //
-// In a path, backslash and slash both separate and a drive letter is ignored. Each name is matched
-// without regard to case, the exact spelling first. Only regular files are read or written, and a
-// read-only file is never changed. Whatever a call has written is on the disk when it returns,
-// unless the call says otherwise.
+// In a path, backslash and slash both separate, and a drive (a letter and a colon before a
+// separator) is ignored. Each name is matched without regard to case, the exact spelling first.
+// Only regular files are read or written, and a read-only file is never changed. Whatever a call
+// has written is on the disk when it returns, unless the call says otherwise.
 #pragma once
 
 #include <cstddef>
@@ -15,11 +15,32 @@
 
 namespace pins {
 
+inline constexpr std::string_view kSeparators = "\\/";
+
+constexpr bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Every printable ASCII character that a name on the disk can hold, blank and underscore too, but
+// the backslash, which separates as the slash does: what a file-name field takes, and where it
+// takes a path, the separators too.
+inline constexpr std::string_view kFileNameCharacters =
+    " !\"#$%&'()*+,-.0123456789:;<=>?@[]^_`{|}~"
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+// What a field for a path holds.
+inline constexpr int kLongestTypedPath = 34;
+
 // The directory with a closing backslash, unless it already ends in a separator.
 std::string WithSeparator(std::string_view directory);
 
-// directory + name + extension. A name that holds a separator or a drive would lead elsewhere:
-// it gives the empty path, which every call below refuses as `BadName`.
+// A path's directory, up to and with its last separator, and the name that follows.
+struct PathParts {
+  std::string_view directory;
+  std::string_view name;
+};
+PathParts SplitPath(std::string_view path);
+
+// directory + name + extension. A name that holds a separator would lead elsewhere: it gives the
+// empty path, which every call below refuses as `BadName`.
 std::string FilePath(std::string_view directory, std::string_view name, std::string_view extension);
 
 // The path of a help file or table: in the current directory if it is there, else as installed.

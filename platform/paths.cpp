@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace pins {
@@ -33,12 +34,15 @@ std::string Spelling(const std::string& directory, std::string_view name) {
 }  // namespace
 
 Result<std::string> NativePath(std::string_view path) {
-  if (path.size() >= 2 && IsLetter(path[0]) && path[1] == ':') path.remove_prefix(2);
+  // "C:\LEAGUES\" has a drive, which is left out; "c:x" is a name.
+  if (path.size() >= 3 && IsLetter(path[0]) && path[1] == ':' && IsSeparator(path[2])) {
+    path.remove_prefix(2);
+  }
   if (path.empty() || Contains(path, '\0')) return Error::BadName;
 
   std::string native;
   while (true) {
-    const std::size_t separator = path.find_first_of("/\\");
+    const std::size_t separator = path.find_first_of(kSeparators);
     const std::string_view name = path.substr(0, separator);
     if (!name.empty()) native += Spelling(native, name);
     if (separator == std::string_view::npos) return native;

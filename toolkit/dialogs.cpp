@@ -69,6 +69,7 @@ FieldAnswer AskPath(const PathBox& box, std::string_view initial) {
                     .rules = {.max_length = PathBox::kMaxLength,
                               .allowed = kFileNameCharacters,
                               .dots = DotMode::Ordinary,
+                              .separators = true,
                               .extended_exit = box.extended_exit}},
                    initial);
 }

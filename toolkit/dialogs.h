@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "platform/files.h"
 #include "toolkit/fields.h"
 
 namespace pins {
@@ -18,7 +19,7 @@ void WaitAnyKey(Attribute colour);
 
 // A titled box of seven rows with a field for a path.
 struct PathBox {
-  static constexpr int kMaxLength = 34;
+  static constexpr int kMaxLength = kLongestTypedPath;
 
   int top_row = 0;
   std::string_view title;

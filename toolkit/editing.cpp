@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
+
 namespace pins {
 namespace {
 
@@ -48,7 +50,7 @@ bool LineEditor::MoveTo(int cursor) {
 }
 
 EditStep LineEditor::Type(char character) {
-  if (character == '/' && rules_.allowed == kFileNameCharacters) character = '\\';
+  if (rules_.separators && IsSeparator(character)) character = '\\';
   if (!Allows(character)) return EditStep::Refused;
 
   if (inserting_) {
@@ -69,6 +71,7 @@ bool LineEditor::Allows(char character) const {
     if (rules_.dots == DotMode::Refused) return false;
     if (rules_.dots == DotMode::Once && !Contains(text_, '.')) return true;
   }
+  if (rules_.separators && character == '\\') return true;
   return rules_.allowed.empty() || Contains(rules_.allowed, character);
 }
 

@@ -9,12 +9,6 @@
 
 namespace pins {
 
-// Every printable ASCII character that a name on the disk can hold, blank and underscore too. With
-// this set, a typed "/" is taken as the backslash, and both separate.
-inline constexpr std::string_view kFileNameCharacters =
-    " !\"#$%&'()*+,-.0123456789:;<=>?@[\\]^_`{|}~"
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
 enum class DotMode {
   Refused = 0,
   Once = 1,      // One full stop is taken even if it is not among the allowed characters.
@@ -25,6 +19,7 @@ struct FieldRules {
   int max_length = 0;
   std::string_view allowed;  // Empty allows every character.
   DotMode dots = DotMode::Refused;
+  bool separators = false;     // A path: "/" and "\" are taken, both as "\".
   bool extended_exit = false;  // A function or cursor key that does no editing ends the edit.
 };
 

@@ -19,7 +19,7 @@ CommandTail ParseCommandTail(const std::vector<std::string>& words) {
     }
     const std::size_t name = switches.find("/F:");
     if (name != std::string::npos && tail.LeagueName.empty()) {
-      tail.LeagueName = switches.substr(name + 3, kLongestFileName);
+      tail.LeagueName = switches.substr(name + 3);
     }
     tail.MonochromeFlag = path == std::string::npos && switches.ends_with("/M");
   }

@@ -5,6 +5,7 @@
 
 #include "league/kit/errors.h"
 #include "league/kit/hot_keys.h"
+#include "platform/files.h"
 #include "platform/scoped.h"
 #include "platform/terminal.h"
 
@@ -33,9 +34,10 @@ constexpr auto kInputRules = std::to_array<InputRule>({
     {.mode = ListLength, .characters = "*", .digits = true},
     {.mode = AbortOrRetry, .characters = "AR"},
     {.mode = Signed, .characters = "+-", .digits = true},
-    {.mode = FileName, .characters = "(){}@#$%^&!-_'/", .digits = true, .letters = true},
+    {.mode = FileName, .characters = kFileNameCharacters},
     {.mode = YesNo, .characters = "YN"},
     {.mode = LettersAndDigits, .digits = true, .letters = true},
+    {.mode = PathName, .characters = kFileNameCharacters, .separators = true},
 });
 
 const InputRule& RuleOf(State& state, InputMode mode) {
@@ -55,8 +57,8 @@ std::optional<char> Admit(const InputRule& rule, char typed) {
     if (c == '+') c = 'Y';
     if (c == '-') c = 'N';
   }
-  const bool allowed =
-      (rule.digits && IsDigit(c)) || (rule.letters && IsLetter(c)) || Contains(rule.characters, c);
+  const bool allowed = (rule.digits && IsDigit(c)) || (rule.letters && IsLetter(c)) ||
+                       (rule.separators && IsSeparator(c)) || Contains(rule.characters, c);
   return allowed ? std::optional(c) : std::nullopt;
 }
 

@@ -27,10 +27,11 @@ enum class InputMode {
   ListLength = 93,
   AbortOrRetry = 94,
   Signed = 95,
-  FileName = 96,
+  FileName = 96,  // A file beside the league's.
   YesNo = 97,
   LettersAndDigits = 98,
   Date = 99,
+  PathName = 100,  // A file's name, and the folders before it.
 };
 
 constexpr InputMode ModeOf(BowlerFieldNumber field) { return static_cast<InputMode>(field); }
@@ -41,6 +42,7 @@ struct InputRule {
   std::string_view characters;  // Besides the classes below.
   bool digits = false;
   bool letters = false;
+  bool separators = false;
 };
 
 }  // namespace pins

@@ -1,20 +1,47 @@
 #include "league/kit/start_up.h"
 
+#include <utility>
+
 #include "league/kit/drawing.h"
 #include "league/kit/errors.h"
 #include "league/kit/file_picker.h"
 #include "league/kit/league_files.h"
 #include "league/kit/messages.h"
 #include "league/records/files.h"
+#include "platform/files.h"
 
 namespace pins {
 namespace {
 
-std::string AskLeagueName(State& state) {
+// Sets the league that the text names. A folder before the name is one in the command line's
+// directory; without a name, the picker offers the leagues in it.
+void SetLeague(State& state, std::string_view directory, std::string_view named) {
+  const PathParts parts = SplitPath(named);
+  League& league = state.league;
+  league.LeaguePath = std::string(directory).append(parts.directory);
+  league.LeagueName = parts.name.substr(0, kLongestFileName);
+  if (league.LeagueName.empty()) league.LeagueName = DiskDir(state, LeagueControlFile);
+}
+
+void AskLeague(State& state, std::string_view directory) {
   const Answer answer =
-      Ask(state, "League Name or 'Enter':", kLongestFileName, InputMode::FileName);
+      Ask(state, "League Name or 'Enter':", kLongestTypedPath, InputMode::PathName);
   if (answer.EscapeStatus) ExitProgram(state);
-  return answer.InputText.empty() ? DiskDir(state, LeagueControlFile) : answer.InputText;
+  SetLeague(state, directory, answer.InputText);
+}
+
+// Whether the control file's load shows that the name leads to no league the program can open:
+// to none in a folder that is not there, and for a program that makes no league, to none at all.
+bool NamesNoLeague(const Program& program, Error error) {
+  if (!program.makes_leagues) return Failed(error);
+  return error == Error::NoPath || error == Error::BadName;
+}
+
+// What the user is told before being asked for another league.
+std::string_view WhyAskedAgain(Error error) {
+  if (error == Error::InUse) return kLeagueBeingSaved;
+  if (error == Error::Unfinished) return kLeagueSaveUnfinished;
+  return "No SUCH LEAGUE! Press 'Enter'";
 }
 
 }  // namespace
@@ -27,14 +54,24 @@ State StartUp(const Program& program, const CommandTail& tail) {
           .screen = {.MonochromeFlag = tail.MonochromeFlag, .hot_keys = {.help = true}}};
 }
 
-void ChooseLeague(State& state, const std::string& given_name) {
-  std::string& name = state.league.LeagueName;
-  name.clear();
-  state.screen.HelpTopic = state.program.start_topic;
-  while (name.empty()) {
-    Acknowledge(state, "Press F1 for Help, 'Enter' to Start");
-    state.screen.HelpTopic = state.program.league_name_topic;
-    name = given_name.empty() ? AskLeagueName(state) : given_name;
+Error ChooseLeague(State& state, const CommandTail& tail) {
+  std::string_view given = tail.LeagueName;
+  while (true) {
+    state.league.LeagueName.clear();
+    state.screen.HelpTopic = state.program.start_topic;
+    while (state.league.LeagueName.empty()) {
+      Acknowledge(state, "Press F1 for Help, 'Enter' to Start");
+      state.screen.HelpTopic = state.program.league_name_topic;
+      // The command line's name is taken once: what it leaves open is asked for.
+      if (given.empty()) {
+        AskLeague(state, tail.LeaguePath);
+      } else {
+        SetLeague(state, tail.LeaguePath, std::exchange(given, {}));
+      }
+    }
+    const Error error = LoadControl(state);
+    if (!NamesNoLeague(state.program, error)) return error;
+    Acknowledge(state, WhyAskedAgain(error), Tone::Error);
   }
 }
 

@@ -13,9 +13,10 @@ namespace pins {
 // A state with no league in it yet, and a blank screen.
 State StartUp(const Program& program, const CommandTail& tail);
 
-// Shows the start prompt and settles `LeagueName`: the given one, or else one typed or picked.
-// Esc at the question ends the program.
-void ChooseLeague(State& state, const std::string& given_name);
+// Shows the start prompt, settles the league that the command line names, or else one typed or
+// picked, and loads its control file. A name that leads to no league that the program can open is
+// said to be no league, and another is asked for. Esc at the question ends the program.
+Error ChooseLeague(State& state, const CommandTail& tail);
 
 // Tells the user, and returns true, when the league has more slots than `MaxBowlers`.
 bool RefuseOversizedLeague(State& state);

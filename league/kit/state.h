@@ -28,6 +28,7 @@ struct Program {
   std::string_view bowler_file_error;
   std::string_view config_file_error;
 
+  bool makes_leagues = false;  // A name without a control file is a new league to set up.
   bool always_lists_last_name_first = false;
   std::span<const InputRule> own_input_rules;
 

@@ -30,7 +30,7 @@ std::optional<Destination> AskDestination(State& state, OutputDevice device,
                                           std::string_view prompt, std::string_view extension) {
   if (device != OutputDevice::Disk) return Destination{device};
   while (true) {
-    const Answer name = Ask(state, prompt, kLongestFileName, InputMode::TeamName);
+    const Answer name = Ask(state, prompt, kLongestFileName, InputMode::FileName);
     if (name.IsWithheld()) return std::nullopt;
     const std::string path =
         FilePath(state.league.LeaguePath, UpperCase(name.InputText), extension);

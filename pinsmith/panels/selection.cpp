@@ -60,7 +60,10 @@ std::string AskLeagueName() {
   DrawNotice({16, 63, 19, kBlackOnCyan}, "Select League:");
   const FieldAnswer answer = EditField({.at = {11, 35},
                                         .colour = kBlackOnCyan,
-                                        .rules = {.max_length = 60, .allowed = kFileNameCharacters},
+                                        .rules = {.max_length = 60,
+                                                  .allowed = kFileNameCharacters,
+                                                  .dots = DotMode::Ordinary,
+                                                  .separators = true},
                                         .mouse = false});
   if (answer.Escaped()) ExitWithMessage("No league selected");
   return answer.text.substr(0, kLongestFileName);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/support/pintally.h"
 
 namespace pins::test {
@@ -103,7 +105,8 @@ TEST_F(Pinlore, ReportsARunThatFails) {
   OpenSeason({.environment = {{"PINTALLY_PRINTER", "/no/such/printer"}}}).Type("212 ");
   session->Answer("ERROR 68:PINTEAMS:. Press 'Enter'", "{Enter}").Expect("OUTPUT MENU");
   session->LimitFileSize(100).Type("22 all{Enter}").Answer("ERROR 61:PINTEAMS:", "{Enter}");
-  session->Answer("MAIN MENU", "123 ../all{Enter}").Answer("ERROR 64:PINMEMBR:", "{Enter}");
+  std::filesystem::create_directory(scratch.Path("ALL.BSM"));
+  session->Answer("MAIN MENU", "123 all{Enter}").Answer("ERROR 70:PINMEMBR:", "{Enter}");
   session->Answer("MAIN MENU", "432{Enter}").Expect(kReady);
   scratch.Remove("TEST.BSD");
   session->Type(" ").Answer("ERROR 53:PINWEEKS:", "{Enter}{Enter}").Expect("MAIN MENU");
@@ -155,10 +158,11 @@ TEST_F(Pinlore, AScheduleNeedsAWholeTableAndAName) {
   Open().Type("3214{Enter}").Answer("Too many SECTIONS requested! Press 'Enter'", "{Enter}");
   session->Type("3224{Enter}").Answer("Too many WEEKS requested! Press 'Enter'", "{Enter}");
   session->Type("3222{Enter}1{Enter}").Answer("SCHEDULE NAME:", "half{Esc}");
-  session->Type("3223{Enter}1{Enter}cut{Enter}")
-      .Answer("Schedule File Error! Press 'Enter'", "{Enter}");
+  session->Type("3223{Enter}1{Enter}c/u\\t 3{Enter}")
+      .Answer("Schedule File Error! Press 'Enter'", "{Enter}")
+      .ExpectBells(2);
   EXPECT_FALSE(scratch.Has("HALF.SCH"));
-  EXPECT_THAT(scratch.Read("CUT.SCH"), EndsWith("Week 2   2-1   \r\n\r\nWeek 3   "));
+  EXPECT_THAT(scratch.Read("CUT 3.SCH"), EndsWith("Week 2   2-1   \r\n\r\nWeek 3   "));
 
   scratch.Write("TEAM2.DAT", "");
   session->Answer("MAIN MENU", "3221{Enter}").Expect("ERROR 62:PINLORE:");

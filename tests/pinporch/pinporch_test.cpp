@@ -149,6 +149,16 @@ TEST_F(Pinporch, FindsAndStartsALeagueInAFolderTypedWithABlankAndAnUnderscore) {
   EXPECT_EQ(scratch.Read("home/log"), "/P:..\\other place_x\\|/F:OTHER|");
 }
 
+TEST_F(Pinporch, FindsTheLeagueOfAFolderThatIsNamedLikeADrive) {
+  WriteControl("c:x/CX.CTL", "In c:x");
+  WriteControl("x/X.CTL", "In x");
+  const std::string old = Entry("Old", "\\", "OLD");
+  scratch.Write("pinporch.cfg", old + List(1, old));
+  Start().Answer("(OLD) Old", "cfc:x").ExpectAt({12, 23}, "c:x ").Type("{Enter}");
+  session->Answer("TOTAL:  2", "{Esc}mx").ExpectExit(0);
+  EXPECT_EQ(scratch.Read("pinporch.cfg"), old + List(2, Entry("In c:x", "c:x\\", "CX") + old));
+}
+
 TEST_F(Pinporch, AMissingProgramIsABoxAndTheMenuComesBack) {
   const std::string menu = StartAlone().Expect("Main Menu").terminal().Text();
   session->Type("s").ExpectAt({13, 24}, "║     PINSMITH.EXE not found!   ║").ExpectBells(1);

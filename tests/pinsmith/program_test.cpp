@@ -56,9 +56,12 @@ TEST_F(Pinsmith, HasTheNameTypedWhenTheLeaguesAreTooManyForTheMenu) {
   for (int i = 10; i < 27; ++i) scratch.Write("LEAGUE" + std::to_string(i) + ".CTL", "");
   Start({}).ExpectAt({24, 36}, "LEAGUE26");
   scratch.Write("MY LG_27.CTL", "");
+  scratch.Write("A.B.CTL", "");
   Start({})
       .Answer("Select League:", "my lg_27more{Enter}")
       .Answer("Current League:  my lg_27", "S")
+      .Answer("Select League:", "a.b{Enter}")
+      .Answer("Current League:  a.b", "S")
       .Answer("Select League:", "NONE{Enter}")
       .ExpectExit(1)
       .ExpectAt({1, 1}, "NONE was not found.");

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -50,6 +51,30 @@ TEST_F(Files, AreFoundInAnySpellingTheExactOneFirstAndGetNoTwin) {
 
   scratch.Write("Club/TUES.CTL", "other");
   EXPECT_EQ(*ReadFile(Path("club/tues.ctl")), "new");
+}
+
+TEST_F(Files, HaveADriveOnlyWhereASeparatorFollowsItsColon) {
+  scratch.Write("c:x/f", "in c:x");
+  scratch.Write("x/f", "in x");
+  const fs::path before = fs::current_path();
+  fs::current_path(Path(""));
+  EXPECT_EQ(*ReadFile("c:x/f"), "in c:x");
+  EXPECT_EQ(*ReadFile("C:X\\F"), "in c:x");
+  EXPECT_EQ(*ReadFile("c:" + Path("x\\f")), "in x");
+  EXPECT_EQ(ReplaceFile(FilePath("c:x/", "a:b", ".SHT"), "sheet"), Error::None);
+  EXPECT_EQ(ReadFile("c:").error(), Error::NotFound);
+  fs::current_path(before);
+  EXPECT_EQ(scratch.Read("c:x/a:b.SHT"), "sheet");
+}
+
+TEST(FileNames, TakeEveryPrintableAsciiCharacterButTheSeparators) {
+  std::string expected;
+  for (char character = ' '; character <= '~'; ++character) {
+    if (!IsSeparator(character)) expected += character;
+  }
+  std::string set(kFileNameCharacters);
+  std::ranges::sort(set);
+  EXPECT_EQ(set, expected);
 }
 
 TEST_F(Files, FailWithTheClassicNumbersAndReadingCreatesNothing) {

@@ -148,6 +148,7 @@ TEST_F(Terminal, APrinterPathGetsTheBytesUnchanged) {
   EXPECT_EQ(scratch.Read("printer"), "\xC9\xCD\xBB\r\n\f\xC9\xCD\xBB\r\n\f");
   Start({.environment = {{"PINTALLY_PRINTER", "/dev/full"}}}).Type("p").Expect("error61.");
   Start({.environment = {{"PINTALLY_PRINTER", "no/such"}}}).Type("p").Expect("error68.");
+  Start({.environment = {{"PINTALLY_PRINTER", scratch.Path()}}}).Type("p").Expect("error70.");
 }
 
 TEST_F(Terminal, CupsGetsOneJobInUtf8WithoutItsLastFormFeedAndItsRefusalsAreErrors) {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
+
+#include "platform/files.h"
 
 namespace pins::test {
 namespace {
@@ -27,7 +28,11 @@ TEST(Editing, ALine) {
   const FieldRules open{.max_length = 4};
   const FieldRules number{.max_length = 2, .allowed = "0123456789-", .extended_exit = true};
   const FieldRules decimal{.max_length = 6, .allowed = "0123456789", .dots = DotMode::Once};
-  const FieldRules path{.max_length = 9, .allowed = kFileNameCharacters, .dots = DotMode::Ordinary};
+  const FieldRules path{.max_length = 9,
+                        .allowed = kFileNameCharacters,
+                        .dots = DotMode::Ordinary,
+                        .separators = true};
+  const FieldRules name{.max_length = 9, .allowed = kFileNameCharacters, .dots = DotMode::Ordinary};
   const struct {
     FieldRules rules;
     std::string initial, keys, expected;  // "|" is the cursor.
@@ -51,6 +56,7 @@ TEST(Editing, ALine) {
       {decimal, "", "1.5.0", "1.50|!"},
       {path, "", "../a b_\\\x01", "..\\a b_\\|!"},
       {path, "", "\"'|;=@{}+", "\"'|;=@{}+|"},
+      {name, "", "a.b/c\\", "a.bc|!!"},
   };
   for (const auto& [rules, initial, keys, expected] : cases) {
     LineEditor line(rules, initial);
@@ -58,16 +64,6 @@ TEST(Editing, ALine) {
     for (const char sign : keys) marks += Mark(line.Press(KeyFor(sign)));
     EXPECT_EQ(std::string(line.text()).insert(line.cursor(), "|") + marks, expected) << keys;
   }
-}
-
-TEST(Editing, AFileNameTakesEveryPrintableAsciiCharacterButTheSlash) {
-  std::string expected;
-  for (char character = ' '; character <= '~'; ++character) {
-    if (character != '/') expected += character;
-  }
-  std::string set(kFileNameCharacters);
-  std::ranges::sort(set);
-  EXPECT_EQ(set, expected);
 }
 
 TEST(Editing, ADate) {

@@ -9,7 +9,8 @@ TEST(CommandTail, IsReadWordByWord) {
   const std::pair<std::vector<std::string>, CommandTail> cases[] = {
       {{}, {891}},
       {{"250", "/p:My Club", "/f:monday"}, {250, "My Club\\", "MONDAY"}},
-      {{"/F:WEDNESDAYS", "/m"}, {891, "", "WEDNESDA", true}},
+      {{"/F:WEDNESDAYS", "/m"}, {891, "", "WEDNESDAYS", true}},
+      {{"/f:night/tues"}, {891, "", "NIGHT/TUES"}},
       {{"/M", "/F:MONDAY"}, {891, "", "MONDAY", false}},
       {{"/P:/f:x/m"}, {891, "/f:x/m\\", "", false}},
       {{"/P:", "/F:"}, {891, "\\", ""}},

@@ -32,10 +32,49 @@ TEST_F(Kit, AMenuTakesDigitsOnlyFromItsFirstRowAndClicksOnlyOnItsLines) {
 }
 
 TEST_F(Kit, AFieldRefusesForeignKeysWithAToneAndExtraOnesWithout) {
-  Start({}).ExpectAt({23, 22}, "  ║ League Name or 'Enter':         ║  ").ExpectCursor({23, 50});
-  session->Type("ab.{Left}cdefghij").ExpectAt({23, 50}, "ABCDEFGH║").ExpectBells(2);
-  session->Type("{Backspace}").ExpectAt({23, 50}, "ABCDEFG ║").ExpectCursor({23, 57});
+  Start({}).ExpectAt({23, 9}, "  ║ League Name or 'Enter':" + Blanks(35) + "║  ");
+  session->ExpectCursor({23, 37}).Type("a.{Left}b" + Repeat("c", 32) + "de");
+  session->ExpectAt({23, 37}, "A.B" + Repeat("C", 31) + "║").ExpectBells(1);
+  session->Type("{Backspace}").ExpectAt({23, 68}, "CC ║").ExpectCursor({23, 70});
   session->Type("{Esc}").ExpectExit(0).Expect("Pintally Version 3.2");
+}
+
+TEST_F(Kit, ALeagueIsTypedAsItsFilesAreNamedAndMayBeInAFolder) {
+  const struct {
+    std::string typed, path, name;
+  } cases[] = {
+      {"a b", "", "A B"},
+      {"a+b", "", "A+B"},
+      {"~!@#$%^&", "", "~!@#$%^&"},
+      {"night/tues", "night/", "TUES"},
+      {"Night\\Tuesdays1", "night/", "TUESDAYS"},
+  };
+  for (const char* program_name : {"pintally", "pinlore"}) {
+    program = program_name;
+    for (const auto& [typed, path, name] : cases) {
+      league.LeaguePath = path;
+      league.LeagueName = name;
+      WriteLeague(scratch, league);
+      Start({}).Answer("League Name or 'Enter':", typed + "{Enter}").Expect("League: " + name);
+      session->Type("{F3}").ExpectAt({10, 37}, "║ 2  Owls").ExpectBells(0);
+      Start({"/F:" + typed}).Expect("League: " + name).Type("{F3}").ExpectAt({10, 37}, "║ 2  Owls");
+    }
+  }
+}
+
+TEST_F(Kit, ANameThatLeadsToNoLeagueIsAskedAgain) {
+  league.LeaguePath = "night/";
+  WriteLeague(scratch, league);
+  for (const char* name : {"pintally", "pinlore"}) {
+    program = name;
+    Start({"/F:none/test"}).Answer("No SUCH LEAGUE! Press 'Enter'", "{Enter}");
+    session->Answer("'Enter' to Start", "{Enter}").Answer("League Name or", "day/test{Enter}");
+    session->Answer("No SUCH LEAGUE! Press 'Enter'", "{Enter}{Enter}");
+    session->Answer("League Name or", "night/{Enter}").Answer("FILES  MENU", "1");
+    session->Expect("League: TEST").Type("{F3}").ExpectAt({10, 37}, "║ 2  Owls");
+  }
+  program = "pinlore";
+  Start({}).Answer("League Name or 'Enter':", "test{Enter}").Expect("No SUCH LEAGUE!");
 }
 
 TEST_F(Kit, AHotKeyLeavesTheAnswerInProgressAsItWas) {
@@ -108,7 +147,6 @@ TEST_F(Kit, ALeagueThatCannotBeLoadedEndsTheProgramAndIsLeftAlone) {
     EXPECT_EQ(scratch.Snapshot(), before);
   }
   Start({"3", "/F:TEST"}).Answer("MAX. # BOWLERS: 3  Press 'Enter'", "{Enter}").ExpectExit(1);
-  Start({"/F:../TEST"}).Answer("CONTROL ERROR!", "{Enter}").ExpectExit(1);
 
   scratch.Remove("TEST.CFG");
   Start().Expect("Options/Defaults");

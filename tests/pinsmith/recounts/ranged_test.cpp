@@ -63,13 +63,18 @@ TEST_F(RangedStatistics, PutABareFileNameIntoALeagueDirectoryTooLongForTheField)
   EXPECT_THAT(scratch.Read(league.LeaguePath + "ANN.TXT"), HasSubstr("Bowler  : Ann Lee"));
 }
 
-TEST_F(RangedStatistics, GoIntoAFolderTypedWithABlankAndAnUnderscore) {
-  std::filesystem::create_directory(scratch.Path("my reports_1"));
-  OpenBowlers();
-  ShowWeeks();
-  Ask("{Alt-R}", "Fmy reports_1/RANGE.TXT").ExpectAt({14, 23}, "my reports_1\\RANGE.TXT ");
-  session->ExpectBells(0).Type("{Enter}").Expect("Calculated information");
-  EXPECT_THAT(scratch.Read("my reports_1/RANGE.TXT"), HasSubstr("Bowler  : Ann Lee"));
+TEST_F(RangedStatistics, GoIntoAFolderNamedWithABlankAnUnderscoreOrALetterAndAColon) {
+  for (const char* folder : {"my reports_1", "c:x", "x"}) {
+    std::filesystem::create_directory(scratch.Path(folder));
+  }
+  for (const std::string folder : {"my reports_1", "c:x"}) {
+    OpenBowlers();
+    ShowWeeks();
+    Ask("{Alt-R}", "F" + folder + "/RANGE.TXT").ExpectAt({14, 23}, folder + "\\RANGE.TXT ");
+    session->ExpectBells(0).Type("{Enter}").Expect("Calculated information");
+    EXPECT_THAT(scratch.Read(folder + "/RANGE.TXT"), HasSubstr("Bowler  : Ann Lee"));
+  }
+  EXPECT_FALSE(scratch.Has("x/RANGE.TXT"));
 }
 
 TEST_F(RangedStatistics, OfAllBowlersAreOnePrintJob) {
