@@ -34,9 +34,11 @@ constexpr std::string_view kMouseOff = "\x1b[?1003l\x1b[?1000l\x1b[?1006l\x1b[?1
 constexpr std::string_view kLeaveFullScreen =
     "\x1b[?2026l\x1b[0m\x1b[2J\x1b[H\x1b[?7h\x1b[0 q\x1b[?25h\x1b[?1049l";
 
-constexpr std::array kEndingSignals = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,
-                                       SIGABRT, SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV,
-                                       SIGUSR2, SIGALRM, SIGTERM, SIGXCPU, SIGSYS};
+// Every signal that ends a program by default and can be caught, but for SIGPIPE and SIGXFSZ,
+// which are ignored, and the real-time ones, whose range the C library gives only at run time.
+constexpr std::array kEndingSignals = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV,
+    SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,  SIGPWR,  SIGSYS};
 // Those that tell of a fault in the program, not of a wish to end it.
 constexpr std::array kFaultSignals = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
 
@@ -109,6 +111,8 @@ void HandleSignals() {
   sigaltstack(&stack, nullptr);
 
   for (const int signal : kEndingSignals) Handle(signal, OnEndingSignal);
+  // Those that the C library keeps for itself lie below this range.
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) Handle(signal, OnEndingSignal);
   // These two come back as failed writes instead.
   for (const int signal : {SIGPIPE, SIGXFSZ}) Handle(signal, SIG_IGN);
 

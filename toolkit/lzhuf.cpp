@@ -1,39 +1,60 @@
 #include "toolkit/lzhuf.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "toolkit/symbol_tree.h"
 
 namespace pins::lzhuf {
 namespace {
 
-// Past the end it reads zeros.
+// Past the end it reads zeros. The bits wait in a word, highest first, which is filled up a byte at
+// a time whenever it may hold too few for a code.
 class BitReader {
  public:
+  static constexpr int kAhead = 57;  // The bits of the stream that a look ahead holds at least.
+
   explicit BitReader(std::string_view bytes) : bytes_(bytes) {}
 
+  std::uint64_t Ahead() {
+    if (held_ < kAhead) Fill();
+    return word_;
+  }
+
+  // Up to 31 bits.
   int Read(int count) {
     const int bits = Peek(count);
     Skip(count);
     return bits;
   }
 
-  int Peek(int count) const {
-    int bits = 0;
-    for (std::size_t at = next_; at < next_ + count; ++at) {
-      const int byte = at / 8 < bytes_.size() ? static_cast<unsigned char>(bytes_[at / 8]) : 0;
-      bits = bits << 1 | (byte >> (7 - at % 8) & 1);
-    }
-    return bits;
+  int Peek(int count) { return static_cast<int>(Ahead() >> (kWordBits - count)); }
+
+  void Skip(int count) {
+    word_ <<= count;
+    held_ -= count;
   }
 
-  void Skip(int count) { next_ += count; }
-
   // Further past the end than the code of a last symbol could reach.
-  bool Exhausted() const { return next_ / 8 > bytes_.size() + 4; }
+  bool Exhausted() const { return (8 * filled_ - held_) / 8 > bytes_.size() + 4; }
 
  private:
+  static constexpr int kWordBits = 64;
+
+  void Fill() {
+    for (; held_ <= kWordBits - 8; held_ += 8, ++filled_) {
+      const unsigned char byte = filled_ < bytes_.size() ? bytes_[filled_] : 0;
+      word_ |= std::uint64_t{byte} << (kWordBits - 8 - held_);
+    }
+  }
+
   std::string_view bytes_;
-  std::size_t next_ = 0;
+  std::uint64_t word_ = 0;
+  int held_ = 0;
+  std::size_t filled_ = 0;  // The bytes taken into the word so far.
 };
+
+static_assert(SymbolTree::kLongestCode <= BitReader::kAhead);
 
 constexpr int kLongestPositionCode = 8;
 
@@ -75,20 +96,32 @@ Result<std::string> Unpack(std::string_view packed) {
   BitReader stream(packed.substr(kLengthBytes));
   SymbolTree tree;
 
-  // The first matches may reach back into a ring of blanks.
-  std::string bytes(kRingSize, ' ');
-  while (bytes.size() < kRingSize + length) {
+  // The first matches may reach back into a ring of blanks. The room is for the claimed length,
+  // unless even a longest match for every bit of the stream would fall short of it, and grows if
+  // need be.
+  const std::size_t room = std::min(length, 8 * kLongestMatch * packed.size());
+  std::string bytes(kRingSize + room + kLongestMatch, ' ');
+  std::size_t end = kRingSize;
+  while (end < kRingSize + length) {
     if (stream.Exhausted()) return Error::BadData;
-    const int symbol = tree.Decode([&] { return stream.Read(1); });
+    if (end + kLongestMatch > bytes.size()) bytes.resize(2 * bytes.size());
+    const auto [symbol, code_length] = tree.Decode(stream.Ahead());
+    stream.Skip(code_length);
     tree.Count(symbol);
     if (symbol < kFirstMatchSymbol) {
-      bytes += static_cast<char>(symbol);
+      bytes[end++] = static_cast<char>(symbol);
       continue;
     }
-    const std::size_t from = bytes.size() - 1 - ReadPosition(stream);
-    for (int i = 0; i < symbol - kFirstMatchSymbol + kShortestMatch; ++i) bytes += bytes[from + i];
+    // A match may reach into its own bytes, so they are copied one by one.
+    const char* const from = &bytes[end - 1 - ReadPosition(stream)];
+    char* const to = &bytes[end];
+    const int count = symbol - kFirstMatchSymbol + kShortestMatch;
+    for (int i = 0; i < count; ++i) to[i] = from[i];
+    end += count;
   }
-  return bytes.substr(kRingSize, length);
+  bytes.resize(kRingSize + length);
+  bytes.erase(0, kRingSize);
+  return bytes;
 }
 
 }  // namespace pins::lzhuf

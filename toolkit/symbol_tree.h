@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace pins {
@@ -13,12 +14,24 @@ class SymbolTree {
 
   SymbolTree();
 
-  // Follows the bits that `next_bit` gives from the root to a symbol.
-  template <typename NextBit>
-  int Decode(NextBit next_bit) const {
+  // A code of n bits needs a root at least as heavy as the Fibonacci number n + 2, and the count
+  // keeps the root's weight to 0x8000.
+  static constexpr int kLongestCode = 21;
+
+  struct Decoded {
+    int symbol = 0;
+    int length = 0;  // Of its code.
+  };
+
+  // Follows the bits, highest first, from the root to a symbol.
+  Decoded Decode(std::uint64_t bits) const {
+    Decoded decoded;
     int child = nodes_[kRoot].child;
-    while (child < kNodes) child = nodes_[child + next_bit()].child;
-    return child - kNodes;
+    for (; child < kNodes; bits <<= 1, ++decoded.length) {
+      child = nodes_[child + static_cast<int>(bits >> 63)].child;
+    }
+    decoded.symbol = child - kNodes;
+    return decoded;
   }
 
   // The bits that lead from the root to the symbol.

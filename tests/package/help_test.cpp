@@ -5,6 +5,9 @@
 #include "league/kit/topics.h"
 #include "league/records/files.h"
 #include "tests/support/session.h"
+#include "toolkit/help_page.h"
+#include "toolkit/lzhuf.h"
+#include "tools/help_packer/source.h"
 
 namespace pins::test {
 namespace {
@@ -32,6 +35,19 @@ TEST(Help, EveryTopicHasATextThatFitsItsWindow) {
     const auto lines = ReadLines(ProgramPath("../share/pintally/" + name));
     EXPECT_NE(lines->size() % 18, 0U) << name << " is missing, or would end on an empty page";
     EXPECT_THAT(*lines, testing::Each(testing::SizeIs(testing::Le(76U)))) << name;
+  }
+}
+
+TEST(Help, PinsmithUnpacksEveryPageOfItsPlainText) {
+  const HelpSource source = ParseHelpSource(*ReadFile(PINSMITH_HELP_TEXT));
+  const Result<std::string> pages =
+      lzhuf::Unpack(*ReadFile(ProgramPath("../share/pintally/pinsmith.hlp")));
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), source.pages.size() * HelpPage::kRecordSize);
+  for (std::size_t i = 0; i < source.pages.size(); ++i) {
+    const std::string_view record =
+        std::string_view(*pages).substr(i * HelpPage::kRecordSize, HelpPage::kRecordSize);
+    EXPECT_EQ(RestoreHelpText(record), source.pages[i]) << "page " << i + 1;
   }
 }
 

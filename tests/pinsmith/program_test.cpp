@@ -11,6 +11,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::string_view kPageFile = "$$$help$$$.pdt";
+// The terminal's mode in which Alt sends ESC before its key, which it was not in before.
+constexpr int kAltSendsEscape = 1039;
 
 TEST_F(Pinsmith, PicksALeagueAndEndsOnRequest) {
   WriteFiles();
@@ -101,14 +103,18 @@ TEST_F(Pinsmith, ShowsTheDebugScreenAfterAFaultAndPutsTheTerminalBack) {
   EXPECT_TRUE(session->LineRestored());
   EXPECT_FALSE(scratch.Has(kPageFile));
 
-  // Being told to end is no fault.
-  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-    Open();
+  // Being told to end is no fault, on a help page too.
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGPROF, SIGPWR, SIGRTMIN + 3}) {
+    SCOPED_TRACE(signal);
+    Open().Type("I").Answer("Program Information", " H").Expect("Main Menu: Editing a League");
     EXPECT_TRUE(scratch.Has(kPageFile));
-    session->Signal(signal).ExpectExit(128 + signal);
+    session->Signal(signal).ExpectEndedBy(signal);
     EXPECT_THAT(session->terminal().Text(), Not(HasSubstr("Undetermined")));
+    EXPECT_FALSE(session->terminal().OnFullScreen());
+    EXPECT_FALSE(session->terminal().ReportsMouse());
+    EXPECT_FALSE(session->terminal().ModeSet(kAltSendsEscape));
     EXPECT_TRUE(session->LineRestored());
-    EXPECT_FALSE(scratch.Has(kPageFile)) << signal;
+    EXPECT_FALSE(scratch.Has(kPageFile));
   }
 }
 

@@ -76,10 +76,16 @@ TEST_F(Terminal, IsPutBackHoweverTheProgramEnds) {
   ExpectEscapeBeforeAlt();
   session->Type("q").ExpectExit(0).Expect("Goodbye");
   ExpectPutBack();
-  Start().Signal(SIGTERM).ExpectExit(128 + SIGTERM);
+  Start().Type("a").ExpectEndedBy(SIGABRT);
   ExpectPutBack();
-  Start().Type("a").ExpectExit(128 + SIGABRT);
-  ExpectPutBack();
+
+  // Every signal that ends a program unless it is caught.
+  for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
+                           SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGRTMIN, SIGRTMAX}) {
+    SCOPED_TRACE(signal);
+    Start().Signal(signal).ExpectEndedBy(signal);
+    ExpectPutBack();
+  }
 }
 
 TEST_F(Terminal, GoingAwayEndsTheProgram) {

@@ -207,6 +207,12 @@ Session& Session::ExpectExit(int code, Here here) {
   return *this;
 }
 
+Session& Session::ExpectEndedBy(int signal, Here here) {
+  return ExpectExit(128 + signal, here)
+      .ExpectThat(
+          "the end by signal " + std::to_string(signal), [&] { return ended_by_ == signal; }, here);
+}
+
 Session& Session::ExpectThat(std::string_view what, const std::function<bool()>& condition,
                              Here here) {
   const auto deadline = std::chrono::steady_clock::now() + patience_;
@@ -229,6 +235,7 @@ bool Session::Ended() {
   int status = 0;
   if (!exit_code_ && waitpid(child_, &status, WNOHANG) == child_) {
     exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (WIFSIGNALED(status)) ended_by_ = WTERMSIG(status);
   }
   return exit_code_.has_value();
 }

@@ -78,6 +78,8 @@ class Session {
   Session& Settle(Here here = Here::current());
   // Waits for the end. A signal gives 128 and its number.
   Session& ExpectExit(int code, Here here = Here::current());
+  // Waits for the end, which this signal brought about.
+  Session& ExpectEndedBy(int signal, Here here = Here::current());
 
   // Waits for the prompt, then types.
   Session& Answer(std::string_view prompt, std::string_view keys, Here here = Here::current()) {
@@ -109,6 +111,7 @@ class Session {
   int line_ = -1;
   pid_t child_ = -1;
   std::optional<int> exit_code_;
+  int ended_by_ = 0;  // The signal, if one ended it.
   bool failed_ = false;
 };
 
