@@ -1,5 +1,9 @@
 #include "platform/code_page.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "platform/text.h"
 
 namespace pins {
@@ -17,6 +21,21 @@ constexpr std::u16string_view kGlyphs =
 static_assert(kGlyphs.size() == 256);
 
 constexpr bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
+
+// The characters of the code page by their glyphs, so that a glyph is found without a search
+// through all of them; of two with one glyph, the first.
+using GlyphIndex = std::array<std::pair<char16_t, unsigned char>, kGlyphs.size()>;
+const GlyphIndex& CharactersByGlyph() {
+  static const GlyphIndex index = [] {
+    GlyphIndex sorted;
+    for (std::size_t i = 0; i < kGlyphs.size(); ++i) {
+      sorted[i] = {kGlyphs[i], static_cast<unsigned char>(i)};
+    }
+    std::ranges::sort(sorted);
+    return sorted;
+  }();
+  return index;
+}
 
 }  // namespace
 
@@ -60,8 +79,10 @@ std::string FromUtf8(std::string_view utf8) {
     }
     char32_t code = lead & 0x1F;
     while (i < utf8.size() && IsContinuation(utf8[i])) code = code << 6 | (utf8[i++] & 0x3F);
-    const std::size_t index = kGlyphs.find(static_cast<char16_t>(code));
-    text += code > 0xFFFF || index == std::u16string_view::npos ? '?' : static_cast<char>(index);
+    const GlyphIndex& index = CharactersByGlyph();
+    const auto found = std::ranges::lower_bound(
+        index, code, {}, [](const auto& entry) { return static_cast<char32_t>(entry.first); });
+    text += found == index.end() || found->first != code ? '?' : static_cast<char>(found->second);
   }
   return text;
 }
