@@ -50,9 +50,21 @@ double Lightness(std::uint32_t rgb) {
   return lightness;
 }
 
+// The same for each of a palette's colours, worked out once, since every pen asks for it.
+double LightnessOf(const Shades& shades, int colour) {
+  static const auto of = [](const Shades& palette) {
+    std::array<double, 16> lightness{};
+    for (int each = 0; each < 16; ++each) lightness.at(each) = Lightness(palette.rgb.at(each));
+    return lightness;
+  };
+  static const std::array<double, 16> of_256 = of(kOf256);
+  static const std::array<double, 16> of_own_sixteen = of(kOwnSixteen);
+  return (&shades == &kOf256 ? of_256 : of_own_sixteen).at(colour);
+}
+
 double Contrast(const Shades& shades, int foreground, int background) {
-  const double a = Lightness(shades.rgb.at(foreground));
-  const double b = Lightness(shades.rgb.at(background));
+  const double a = LightnessOf(shades, foreground);
+  const double b = LightnessOf(shades, background);
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
