@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/posix.h"
 #include "platform/save_journal.h"
@@ -193,7 +194,6 @@ class Draft {
 
   const std::string& target() const { return target_; }
   bool synced() const { return synced_; }
-  const Fingerprint& fingerprint() const { return fingerprint_; }
 
   // The draft gets the permissions and owner of `model`, as far as the file system has any.
   Error Write(std::string_view bytes, const Descriptor& model) {
@@ -205,7 +205,6 @@ class Draft {
       fchmod(file->number(), status.st_mode & ACCESSPERMS);
     }
     if (const Error error = WriteAt(*file, 0, bytes); Failed(error)) return error;
-    fingerprint_ = FingerprintOf(bytes);
     return synced_ ? file->SyncAndClose() : file->Close();
   }
 
@@ -238,7 +237,6 @@ class Draft {
   std::string path_;
   bool synced_;
   bool committed_ = false;
-  Fingerprint fingerprint_;
   Descriptor lock_;
 };
 
@@ -265,12 +263,13 @@ struct Step {
 
   std::string name;
   Draft draft;
+  Fingerprint written;  // What the draft holds, where a journal is to vouch for it.
   Descriptor replaced;
   std::size_t file;
 };
 
 // Writes the drafts of one file and of its backup.
-Error Prepare(const FileUpdate& update, std::size_t file, std::deque<Step>& steps) {
+Error Prepare(const FileUpdate& update, std::size_t file, bool journaled, std::deque<Step>& steps) {
   const Result<std::string> native = NativePath(update.path);
   if (!native) return native.error();
   const std::string target = update.at_link == AtLink::Follow ? FollowLinks(*native) : *native;
@@ -280,6 +279,7 @@ Error Prepare(const FileUpdate& update, std::size_t file, std::deque<Step>& step
   if (const Error error = step.draft.Write(update.bytes, step.replaced); Failed(error)) {
     return error;
   }
+  if (journaled) step.written = FingerprintOf(update.bytes);
   if (!step.replaced || update.backup_path.empty()) return Error::None;
 
   const Result<std::string> backup = NativePath(update.backup_path);
@@ -290,6 +290,7 @@ Error Prepare(const FileUpdate& update, std::size_t file, std::deque<Step>& step
   if (!old_backup) return old_backup.error();
   Step& backup_step =
       steps.emplace_back(*backup, *backup, !update.scratch, std::move(*old_backup), file);
+  backup_step.written = FingerprintOf(*bytes);
   return backup_step.draft.Write(*bytes, step.replaced);
 }
 
@@ -308,9 +309,9 @@ Error WriteJournals(std::string_view name, const std::deque<Step>& steps,
   for (const Step& step : steps) {
     const std::string named = PlaceOf(step.name);
     const std::string target = PlaceOf(step.draft.target());
-    entries[DirectoryOf(named)].push_back({NameOf(named), step.draft.fingerprint()});
+    entries[DirectoryOf(named)].push_back({NameOf(named), step.written});
     if (DirectoryOf(target) != DirectoryOf(named)) {
-      entries[DirectoryOf(target)].push_back({NameOf(target), step.draft.fingerprint()});
+      entries[DirectoryOf(target)].push_back({NameOf(target), step.written});
     }
   }
   const std::uint64_t start = StartOf(getpid()).value_or(0);
@@ -424,12 +425,48 @@ Error Finish(const HiddenFile& left, const Descriptor& journal,
   return Error::None;
 }
 
+// Whether a save may have left anything of the files to finish or to remove: a hidden file named
+// after one of them or after the journal, or a link among them, whose drafts lie where it leads.
+// Where they all lie beside the journal, as a league's do, one listing of their directory tells;
+// most often it finds nothing.
+bool MayHaveLeftSomething(std::string_view journal, std::span<const std::string> files) {
+  const PathParts beside = SplitPath(journal);
+  std::vector<std::string_view> names = {beside.name};
+  for (const std::string& file : files) {
+    const PathParts parts = SplitPath(file);
+    if (parts.directory != beside.directory) return true;
+    names.push_back(parts.name);
+  }
+  const Result<std::string> directory =
+      beside.directory.empty() ? Result<std::string>("./") : NativePath(beside.directory);
+  if (!directory) return true;
+  for (const std::string& entry : NamesIn(*directory)) {
+    const std::string_view hidden = std::string_view(entry).substr(1);
+    for (const std::string_view name : names) {
+      const bool draft_or_journal = entry.starts_with('.') && hidden.size() > name.size() &&
+                                    hidden[name.size()] == '.' &&
+                                    EqualIgnoringCase(hidden.substr(0, name.size()), name);
+      if (draft_or_journal || (EqualIgnoringCase(entry, name) && IsLink(*directory + entry))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view journal) {
+  // One file without a backup is one rename, and needs no journal to vouch for its draft.
+  const bool journaled =
+      files.size() > 1 || std::ranges::any_of(files, [](const FileUpdate& update) {
+        return !update.backup_path.empty();
+      });
   std::deque<Step> steps;
   for (std::size_t file = 0; file < files.size(); ++file) {
-    if (const Error error = Prepare(files[file], file, steps); Failed(error)) return {error, file};
+    if (const Error error = Prepare(files[file], file, journaled, steps); Failed(error)) {
+      return {error, file};
+    }
   }
   std::deque<Draft> journals;
   if (steps.size() > 1) {
@@ -451,12 +488,13 @@ SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view jou
 }
 
 Error FinishSaves(std::string_view journal, std::span<const std::string> files) {
+  if (!MayHaveLeftSomething(journal, files)) return Error::None;
   std::vector<std::string> places;
   for (const std::string& file : files) {
     const Result<std::string> native = NativePath(file);
     if (!native) continue;
     places.push_back(PlaceOf(*native));
-    places.push_back(PlaceOf(FollowLinks(*native)));
+    if (IsLink(*native)) places.push_back(PlaceOf(FollowLinks(*native)));
   }
   std::ranges::sort(places);
   places.erase(std::unique(places.begin(), places.end()), places.end());
