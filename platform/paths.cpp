@@ -39,6 +39,11 @@ Result<std::string> NativePath(std::string_view path) {
     path.remove_prefix(2);
   }
   if (path.empty() || Contains(path, '\0')) return Error::BadName;
+  // Most often every name is spelled as on the disk, which one look tells.
+  std::string as_given(path);
+  std::ranges::replace(as_given, '\\', '/');
+  struct stat status {};
+  if (lstat(as_given.c_str(), &status) == 0) return as_given;
 
   std::string native;
   while (true) {
