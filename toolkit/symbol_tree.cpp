@@ -27,16 +27,18 @@ std::vector<int> SymbolTree::Encode(int symbol) const {
 void SymbolTree::Count(int symbol) {
   if (nodes_[kRoot].weight == kMaxWeight) Halve();
   for (int node = parents_[kNodes + symbol]; node != kRoot; node = parents_[node]) {
-    // Trading places with the last node of the same weight keeps the order.
-    int last = node;
-    while (nodes_[last + 1].weight == nodes_[node].weight) ++last;
-    if (last != node) {
+    // Trading places with the last node of the same weight keeps the order; most often the next
+    // node is heavier already.
+    const int weight = nodes_[node].weight;
+    if (nodes_[node + 1].weight == weight) {
+      int last = node + 1;
+      while (nodes_[last + 1].weight == weight) ++last;
       std::swap(nodes_[node], nodes_[last]);
       Adopt(node);
       Adopt(last);
       node = last;
     }
-    ++nodes_[node].weight;
+    nodes_[node].weight = weight + 1;
   }
   ++nodes_[kRoot].weight;
 }
