@@ -327,6 +327,21 @@ Error WriteJournals(std::string_view name, const std::deque<Step>& steps,
 }
 
 // The hidden files beside any of the places, each directory listed once.
+// The number of the process that a hidden file of the file `name` belongs to: "." + `name` + "."
+// + that number, in any letter case. None for any other name.
+std::optional<pid_t> OwnerOfHidden(std::string_view entry, std::string_view name) {
+  if (entry.size() <= name.size() + 2 || entry[0] != '.' || entry[name.size() + 1] != '.' ||
+      !EqualIgnoringCase(entry.substr(1, name.size()), name)) {
+    return std::nullopt;
+  }
+  const std::string_view digits = entry.substr(name.size() + 2);
+  const char* const end = digits.data() + digits.size();
+  pid_t owner = 0;
+  const auto [digits_end, error] = std::from_chars(digits.data(), end, owner);
+  if (error != std::errc() || digits_end != end || owner <= 0) return std::nullopt;
+  return owner;
+}
+
 std::vector<HiddenFile> HiddenBeside(const std::vector<std::string>& places) {
   std::map<std::string, std::vector<std::string>> listings;
   std::vector<HiddenFile> hidden;
@@ -334,16 +349,10 @@ std::vector<HiddenFile> HiddenBeside(const std::vector<std::string>& places) {
     const std::string directory = DirectoryOf(place);
     const auto [listing, fresh] = listings.try_emplace(directory);
     if (fresh) listing->second = NamesIn(directory);
-    const std::string start = "." + place.substr(directory.size()) + ".";
+    const std::string of = NameOf(place);
     for (const std::string& name : listing->second) {
-      if (name.size() <= start.size() || !EqualIgnoringCase(name.substr(0, start.size()), start)) {
-        continue;
-      }
-      const char* end = name.data() + name.size();
-      pid_t owner = 0;
-      const auto [digits_end, error] = std::from_chars(name.data() + start.size(), end, owner);
-      if (error == std::errc() && digits_end == end && owner > 0) {
-        hidden.push_back({directory + name, owner});
+      if (const std::optional<pid_t> owner = OwnerOfHidden(name, of)) {
+        hidden.push_back({directory + name, *owner});
       }
     }
   }
@@ -441,12 +450,9 @@ bool MayHaveLeftSomething(std::string_view journal, std::span<const std::string>
       beside.directory.empty() ? Result<std::string>("./") : NativePath(beside.directory);
   if (!directory) return true;
   for (const std::string& entry : NamesIn(*directory)) {
-    const std::string_view hidden = std::string_view(entry).substr(1);
     for (const std::string_view name : names) {
-      const bool draft_or_journal = entry.starts_with('.') && hidden.size() > name.size() &&
-                                    hidden[name.size()] == '.' &&
-                                    EqualIgnoringCase(hidden.substr(0, name.size()), name);
-      if (draft_or_journal || (EqualIgnoringCase(entry, name) && IsLink(*directory + entry))) {
+      if (OwnerOfHidden(entry, name) ||
+          (EqualIgnoringCase(entry, name) && IsLink(*directory + entry))) {
         return true;
       }
     }
