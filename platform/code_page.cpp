@@ -20,6 +20,25 @@ constexpr std::u16string_view kGlyphs =
     u"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 static_assert(kGlyphs.size() == 256);
 
+struct EncodedGlyph {
+  std::array<char, 3> bytes{};
+  std::size_t size = 0;
+};
+
+constexpr EncodedGlyph Encode(char16_t code) {
+  const auto continuation = [](int bits) { return static_cast<char>(0x80 | (bits & 0x3F)); };
+  if (code < 0x80) return {{static_cast<char>(code)}, 1};
+  if (code < 0x800) return {{static_cast<char>(0xC0 | code >> 6), continuation(code)}, 2};
+  return {{static_cast<char>(0xE0 | code >> 12), continuation(code >> 6), continuation(code)}, 3};
+}
+
+// Each glyph's UTF-8 worked out before, since every cell that a screen paints asks for one.
+constexpr auto kEncodedGlyphs = [] {
+  std::array<EncodedGlyph, kGlyphs.size()> table;
+  for (std::size_t i = 0; i < kGlyphs.size(); ++i) table[i] = Encode(kGlyphs[i]);
+  return table;
+}();
+
 constexpr bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
 
 // The characters of the code page by their glyphs, so that a glyph is found without a search
@@ -40,18 +59,8 @@ const GlyphIndex& CharactersByGlyph() {
 }  // namespace
 
 void AppendGlyph(std::string& utf8, char character) {
-  const char16_t code = kGlyphs[static_cast<unsigned char>(character)];
-  if (code < 0x80) {
-    utf8 += static_cast<char>(code);
-    return;
-  }
-  if (code < 0x800) {
-    utf8 += static_cast<char>(0xC0 | code >> 6);
-  } else {
-    utf8 += static_cast<char>(0xE0 | code >> 12);
-    utf8 += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-  }
-  utf8 += static_cast<char>(0x80 | (code & 0x3F));
+  const EncodedGlyph& glyph = kEncodedGlyphs[static_cast<unsigned char>(character)];
+  utf8.append(glyph.bytes.data(), glyph.size);
 }
 
 std::string ToUtf8(std::string_view text, std::string_view kept) {
