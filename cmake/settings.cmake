@@ -33,6 +33,9 @@ if(PINTALLY_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 else()
-  # Loading the shared C++ library would double the time to the first screen.
-  add_link_options(-static-libstdc++ -static-libgcc LINKER:--gc-sections)
+  # Loading shared libraries costs a start a fifth of its time to the first screen, so a program
+  # links in all it uses. The tools and tests, which use libraries that may come only shared, link
+  # in the C++ library alone; a program linked whole would break if it also took that.
+  add_link_options(LINKER:--gc-sections
+    "$<IF:$<BOOL:$<TARGET_PROPERTY:PINS_PROGRAM>>,-static-pie,-static-libstdc++;-static-libgcc>")
 endif()

@@ -18,6 +18,6 @@ endfunction()
 # One of the programs a secretary starts.
 function(pins_program name)
   pins_tool(${name} ${ARGN})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_DIR})
+  set_target_properties(${name} PROPERTIES PINS_PROGRAM ON RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_DIR})
   install(TARGETS ${name} DESTINATION bin)
 endfunction()
