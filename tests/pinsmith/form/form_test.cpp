@@ -215,10 +215,11 @@ TEST_F(BowlerForm, StoresEachFieldByItsRule) {
 
 TEST_F(BowlerForm, RefusesWhatPintallyRefusesAndStoresNothing) {
   const Refusal refusals[] = {
-      {11, "0", "{Enter}"},   {11, "-", "{Tab}"},     {14, "-", "{Up}"},
-      {15, "1-", "{Down}"},   {16, "1544", "{PgUp}"}, {16, "300.1", "{PgDn}"},
-      {16, "-5", "{F1}"},     {17, "901", "{F2}"},    {18, "301", "{F10}"},
-      {19, "101", "{Alt-S}"}, {20, "-", "{F4}"},      {20, "1-", "{Ctrl-PgDn}"},
+      {11, "0", "{Enter}"},      {11, "-", "{Tab}"},     {14, "-", "{Up}"},
+      {15, "1-", "{Down}"},      {16, "1544", "{PgUp}"}, {16, "300.1", "{PgDn}"},
+      {16, "-5", "{F1}"},        {16, ".", "{Enter}"},   {17, "901", "{F2}"},
+      {18, "301", "{F10}"},      {19, "101", "{Alt-S}"}, {20, "-", "{F4}"},
+      {20, "1-", "{Ctrl-PgDn}"},
   };
   league.BowlerRecords[0].SetField(BowlerFieldNumber::HighNoMark, "120");
   OpenBowlers();
