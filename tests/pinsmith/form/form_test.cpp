@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/pinsmith/pinsmith.h"
 
 namespace pins::test {
@@ -125,6 +127,25 @@ TEST_F(TeamForm, RefusesAnotherTeamsNameAndEmptiesASlotWithoutARename) {
   ExpectFile(LeagueTeamFile, league.TeamTable);
   ExpectFile(LeagueBowlerFile, league.BowlerRecords);
   ExpectFile(TeamYearlyStatsFile, team_weeks);
+}
+
+// A team's rename goes into the bowler file at once, so the team form needs that file as the
+// bowler form does: without it, or with a folder in its place, neither opens, and a rename typed
+// ahead changes nothing.
+TEST_F(TeamForm, OpensOnlyOnABowlerFileAsTheBowlerFormDoes) {
+  for (const bool folder : {false, true}) {
+    for (const std::string_view keys : {"B", "T!{PgDn}YY{F2}Y"}) {
+      SCOPED_TRACE(std::string(keys) + (folder ? " on a folder" : ""));
+      WriteFiles();
+      scratch.Remove("TEST.BDA");
+      if (folder) std::filesystem::create_directory(scratch.Path("TEST.BDA"));
+      const auto before = scratch.Snapshot();
+      Start().Answer("Main Menu", keys).ExpectExit(1);
+      session->ExpectAt({1, 1}, "Error:  Couldn't find TEST.BDA  |  Number: 1");
+      EXPECT_EQ(scratch.Snapshot(), before);
+      scratch.Remove("TEST.BDA");
+    }
+  }
 }
 
 TEST_F(TeamForm, TellsOfARenameThatCannotBeWrittenAndSkipsAMissingFile) {
