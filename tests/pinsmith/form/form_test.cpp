@@ -148,14 +148,21 @@ TEST_F(TeamForm, OpensOnlyOnABowlerFileAsTheBowlerFormDoes) {
   }
 }
 
-TEST_F(TeamForm, TellsOfARenameThatCannotBeWrittenAndSkipsAMissingFile) {
+// The bowler file may go while the form is open, as when another program removes it.
+TEST_F(TeamForm, TellsOfARenameThatCannotReachTheBowlerFileAndSkipsAMissingWeeklyFile) {
   OpenTeams();
   scratch.MakeReadOnly("TEST.BDA");
   scratch.Remove("TEST.TSD");
   session->Type("!2{PgDn}").Answer("Update Bowler Data", "Y");
   Dismiss("!!  Disk Error  --  ENTER to Continue  !!").Expect("2 of   3");
+  scratch.Remove("TEST.BDA");
+  session->Type("3{PgDn}").Answer("Update Bowler Data", "Y");
+  Dismiss("!!  Disk Error  --  ENTER to Continue  !!").Expect("3 of   3");
   SaveForm();
-  EXPECT_THAT(scratch.Read("TEST.LDA"), testing::StartsWith("Eagles2 "));
+  league.TeamTable[0].SetField(TeamFieldNumber::Name, "Eagles2");
+  league.TeamTable[1].SetField(TeamFieldNumber::Name, "Owls3");
+  ExpectFile(LeagueTeamFile, league.TeamTable);
+  EXPECT_FALSE(scratch.Has("TEST.BDA"));
   EXPECT_FALSE(scratch.Has("TEST.TSD"));
 }
 
@@ -189,6 +196,14 @@ TEST_F(TeamForm, ChangesADateThroughoutTheWeeklyFileOrNotAtAll) {
   TypeDate({5, 65}, "01052026");
   TypeDate({6, 65}, "01072026").Expect("!!  Disk Error");
   ExpectFile(TeamYearlyStatsFile, team_weeks);
+
+  // Without the file there is nothing to change, and nothing to tell.
+  Dismiss("!!  Disk Error  --  ENTER to Continue  !!");
+  scratch.Remove("TEST.TSD");
+  session->Type("G");
+  TypeDate({5, 65}, "01052026");
+  TypeDate({6, 65}, "01072026").ExpectGone("Old Date");
+  EXPECT_FALSE(scratch.Has("TEST.TSD"));
 }
 
 TEST_F(TeamForm, SearchesAndGoesToANumber) {
