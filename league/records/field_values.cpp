@@ -9,8 +9,10 @@
 namespace pins {
 namespace {
 
+// At least one digit, and nothing but digits and the characters `also` allows.
 bool IsNumber(std::string_view typed, std::string_view also = "") {
-  return std::ranges::all_of(typed, [&](char c) { return IsDigit(c) || Contains(also, c); });
+  return std::ranges::any_of(typed, IsDigit) &&
+         std::ranges::all_of(typed, [&](char c) { return IsDigit(c) || Contains(also, c); });
 }
 
 FieldCheck FitsIf(bool fits) { return fits ? FieldCheck::Fits : FieldCheck::Refused; }

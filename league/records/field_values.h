@@ -31,7 +31,8 @@ FieldCheck CheckEntry(std::string_view entry, const Options& options);
 std::optional<std::string> HandicapText(std::string_view typed);
 
 // Names are free. A number is digits, which a handicap may follow a sign with and an average may
-// have one point among. The league's maxima bound a bowler's average and highs; a team's have none.
+// have one point among; a sign or a point alone is none. The league's maxima bound a bowler's
+// average and highs; a team's have none.
 FieldCheck CheckField(TeamFieldNumber field, std::string_view typed, const Options& options);
 FieldCheck CheckField(BowlerFieldNumber field, std::string_view typed, const Options& options);
 

@@ -32,14 +32,14 @@ Bounds ReadBounds(const Editor& editor, const Control& control) {
   return bounds;
 }
 
-// The side's records, unless its file is damaged: then the program ends.
+// The side's records. The program ends when their file is missing, cannot be read or is damaged.
 template <typename Side>
-Result<std::vector<typename Side::Owner>> ReadWholeFile(const Editor& editor,
-                                                        const Control& control) {
+std::vector<typename Side::Owner> ReadWholeFile(const Editor& editor, const Control& control) {
   const std::string path = editor.File(Side::kOwnerFile);
   auto records = ReadLeagueRecords<typename Side::Owner>(path, Side::RecordsFor(control));
   if (!records && records.error() == Error::PastEnd) FatalError(path + " is damaged", kFileError);
-  return records;
+  if (!records) FatalError("Couldn't find " + path, kFileError);
+  return std::move(*records);
 }
 
 template <typename Side>
@@ -47,12 +47,11 @@ std::vector<typename Side::Owner> ReadSlots(const Editor& editor, const Control&
   const ProcessingBox processing(editor, AroundNoun<Side>("Reading ", " File"));
   const std::string path = editor.File(Side::kOwnerFile);
   auto slots = ReadWholeFile<Side>(editor, control);
-  if (!slots) FatalError("Couldn't find " + path, kFileError);
-  if (slots->size() > Side::kMostRecords) {
+  if (slots.size() > Side::kMostRecords) {
     FatalError(path + " holds more than " + IntegerText(Side::kMostRecords) + " records",
                kFileError);
   }
-  return std::move(*slots);
+  return slots;
 }
 
 template <typename Side>
@@ -70,7 +69,8 @@ Form<Side>::Form(const Editor& shared)
   const Control control = ReadControlFile(editor);
   bounds = ReadBounds(editor, control);
   slots = ReadSlots<Side>(editor, control);
-  // A team's new name goes into the bowler file too, which must then be whole.
+  // A team's new name goes into the bowler file too, which is then needed as the bowler form
+  // needs it.
   if constexpr (std::is_same_v<Side, TeamSide>) {
     std::ignore = ReadWholeFile<BowlerSide>(editor, control);
   }

@@ -25,8 +25,8 @@ class Form {
  public:
   using Owner = typename Side::Owner;
 
-  // Reads the file, or ends the program when it is missing, damaged or does not fit the table. A
-  // team's form ends it too when the bowler file, which a rename changes, is damaged.
+  // Reads the file, or ends the program when it is missing, unreadable, damaged or does not fit
+  // the table. A team's form ends it in the same way on the bowler file, which a rename changes.
   explicit Form(const Editor& shared);
 
   int SlotCount() const { return static_cast<int>(slots.size()); }

@@ -28,7 +28,7 @@ template <typename Side>
 void ChangeDatesGlobally(const Editor& editor) {
   using Week = typename Side::Week;
   const std::optional<DateChange> change = AskDateChange();
-  if (!change) return;
+  if (!change || !FileExists(editor.File(Side::kWeekFile))) return;
   UpdateFile<Week>(editor, Side::kWeekFile, "Updating Dates", [&](std::vector<Week>& weeks) {
     ReplaceValue(weeks, Week::Field::Date, change->old_date, change->new_date);
   });

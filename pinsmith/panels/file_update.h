@@ -10,14 +10,13 @@
 namespace pins::pinsmith {
 
 // Lets `change` work on the records of one of the league's files, under a box with this title. The
-// file is replaced whole or left as it was, and is not touched when no record has changed. A
-// missing file is skipped; of any other failure the user is told, and of a torn record at its end,
-// which the new file would lack.
+// file is replaced whole or left as it was, and is not touched when no record has changed. Of a
+// failure the user is told, a missing file included, and of a torn record at its end, which the
+// new file would lack. Where the league may lack the file, the caller looks for it first.
 template <typename RecordType, typename Change>
 void UpdateFile(const Editor& editor, std::string_view extension, std::string_view title,
                 Change change) {
   const std::string path = editor.File(extension);
-  if (!FileExists(path)) return;
   const ProcessingBox processing(editor, title);
   const Result<std::vector<RecordType>> before = ReadLeagueRecords<RecordType>(path, 0);
   if (!before) return ShowDiskError();

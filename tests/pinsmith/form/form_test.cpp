@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/pinsmith/pinsmith.h"
 
 namespace pins::test {
@@ -127,14 +129,40 @@ TEST_F(TeamForm, RefusesAnotherTeamsNameAndEmptiesASlotWithoutARename) {
   ExpectFile(TeamYearlyStatsFile, team_weeks);
 }
 
-TEST_F(TeamForm, TellsOfARenameThatCannotBeWrittenAndSkipsAMissingFile) {
+// A team's rename goes into the bowler file at once, so the team form needs that file as the
+// bowler form does: without it, or with a folder in its place, neither opens, and a rename typed
+// ahead changes nothing.
+TEST_F(TeamForm, OpensOnlyOnABowlerFileAsTheBowlerFormDoes) {
+  for (const bool folder : {false, true}) {
+    for (const std::string_view keys : {"B", "T!{PgDn}YY{F2}Y"}) {
+      SCOPED_TRACE(std::string(keys) + (folder ? " on a folder" : ""));
+      WriteFiles();
+      scratch.Remove("TEST.BDA");
+      if (folder) std::filesystem::create_directory(scratch.Path("TEST.BDA"));
+      const auto before = scratch.Snapshot();
+      Start().Answer("Main Menu", keys).ExpectExit(1);
+      session->ExpectAt({1, 1}, "Error:  Couldn't find TEST.BDA  |  Number: 1");
+      EXPECT_EQ(scratch.Snapshot(), before);
+      scratch.Remove("TEST.BDA");
+    }
+  }
+}
+
+// The bowler file may go while the form is open, as when another program removes it.
+TEST_F(TeamForm, TellsOfARenameThatCannotReachTheBowlerFileAndSkipsAMissingWeeklyFile) {
   OpenTeams();
   scratch.MakeReadOnly("TEST.BDA");
   scratch.Remove("TEST.TSD");
   session->Type("!2{PgDn}").Answer("Update Bowler Data", "Y");
   Dismiss("!!  Disk Error  --  ENTER to Continue  !!").Expect("2 of   3");
+  scratch.Remove("TEST.BDA");
+  session->Type("3{PgDn}").Answer("Update Bowler Data", "Y");
+  Dismiss("!!  Disk Error  --  ENTER to Continue  !!").Expect("3 of   3");
   SaveForm();
-  EXPECT_THAT(scratch.Read("TEST.LDA"), testing::StartsWith("Eagles2 "));
+  league.TeamTable[0].SetField(TeamFieldNumber::Name, "Eagles2");
+  league.TeamTable[1].SetField(TeamFieldNumber::Name, "Owls3");
+  ExpectFile(LeagueTeamFile, league.TeamTable);
+  EXPECT_FALSE(scratch.Has("TEST.BDA"));
   EXPECT_FALSE(scratch.Has("TEST.TSD"));
 }
 
@@ -168,6 +196,14 @@ TEST_F(TeamForm, ChangesADateThroughoutTheWeeklyFileOrNotAtAll) {
   TypeDate({5, 65}, "01052026");
   TypeDate({6, 65}, "01072026").Expect("!!  Disk Error");
   ExpectFile(TeamYearlyStatsFile, team_weeks);
+
+  // Without the file there is nothing to change, and nothing to tell.
+  Dismiss("!!  Disk Error  --  ENTER to Continue  !!");
+  scratch.Remove("TEST.TSD");
+  session->Type("G");
+  TypeDate({5, 65}, "01052026");
+  TypeDate({6, 65}, "01072026").ExpectGone("Old Date");
+  EXPECT_FALSE(scratch.Has("TEST.TSD"));
 }
 
 TEST_F(TeamForm, SearchesAndGoesToANumber) {
@@ -215,10 +251,11 @@ TEST_F(BowlerForm, StoresEachFieldByItsRule) {
 
 TEST_F(BowlerForm, RefusesWhatPintallyRefusesAndStoresNothing) {
   const Refusal refusals[] = {
-      {11, "0", "{Enter}"},   {11, "-", "{Tab}"},     {14, "-", "{Up}"},
-      {15, "1-", "{Down}"},   {16, "1544", "{PgUp}"}, {16, "300.1", "{PgDn}"},
-      {16, "-5", "{F1}"},     {17, "901", "{F2}"},    {18, "301", "{F10}"},
-      {19, "101", "{Alt-S}"}, {20, "-", "{F4}"},      {20, "1-", "{Ctrl-PgDn}"},
+      {11, "0", "{Enter}"},      {11, "-", "{Tab}"},     {14, "-", "{Up}"},
+      {15, "1-", "{Down}"},      {16, "1544", "{PgUp}"}, {16, "300.1", "{PgDn}"},
+      {16, "-5", "{F1}"},        {16, ".", "{Enter}"},   {17, "901", "{F2}"},
+      {18, "301", "{F10}"},      {19, "101", "{Alt-S}"}, {20, "-", "{F4}"},
+      {20, "1-", "{Ctrl-PgDn}"},
   };
   league.BowlerRecords[0].SetField(BowlerFieldNumber::HighNoMark, "120");
   OpenBowlers();

@@ -34,15 +34,17 @@ TEST_F(Maintenance, EditsBowlersUntilAValueIsTooHighAndResortsThem) {
       .ExpectAt({14, 41}, "186.6666666666")
       .ExpectColours({13, 41}, On(Colour::White, Colour::Blue))
       .ExpectColours({12, 41}, On(Colour::Grey, Colour::Blue))
-      .Type("++{Enter}950{Enter}");
+      .Type("+{Enter}.{Enter}187.{Enter}")  // A point alone is no average: it is asked again.
+      .ExpectAt({14, 41}, "187. ")
+      .Type("+{Enter}950{Enter}");
   SaveAndExit();
-  EXPECT_THAT(Saved<BowlerRecord>(".BDA"),
-              ElementsAre(league.BowlerRecords[1],
-                          Bowler({"Smith", "John", "M", "1", "Eagles", "Y", "3", "560",
-                                  "186.6666666666", "540", "190"}),
-                          Bowler({"Young", "Ann", "F", "1", "Owls", "N", "0", "4695", "156.5",
-                                  "520", "200", "60"}),
-                          league.BowlerRecords[3]));
+  EXPECT_THAT(
+      Saved<BowlerRecord>(".BDA"),
+      ElementsAre(
+          league.BowlerRecords[1],
+          Bowler({"Smith", "John", "M", "1", "Eagles", "Y", "3", "560", "187.", "540", "190"}),
+          Bowler({"Young", "Ann", "F", "1", "Owls", "N", "0", "4695", "156.5", "520", "200", "60"}),
+          league.BowlerRecords[3]));
 }
 
 TEST_F(Maintenance, AddsBowlersUntilTheLeagueIsFullAndDeletesThem) {
