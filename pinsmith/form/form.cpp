@@ -69,8 +69,7 @@ Form<Side>::Form(const Editor& shared)
   const Control control = ReadControlFile(editor);
   bounds = ReadBounds(editor, control);
   slots = ReadSlots<Side>(editor, control);
-  // A team's new name goes into the bowler file too, which is then needed as the bowler form
-  // needs it.
+  // A team's new name goes into the bowler file too, which must then be there and whole.
   if constexpr (std::is_same_v<Side, TeamSide>) {
     std::ignore = ReadWholeFile<BowlerSide>(editor, control);
   }
