@@ -38,8 +38,9 @@ bool HoldsAlready(std::string_view path, std::string_view bytes) {
 }  // namespace
 
 std::string WithSeparator(std::string_view directory) {
-  const bool closed = directory.ends_with('\\') || directory.ends_with('/');
-  return std::string(directory).append(closed ? "" : "\\");
+  if (directory.ends_with('\\') || directory.ends_with('/')) return std::string(directory);
+  const std::string closed = std::string(directory) + '\\';
+  return StartsWithDrive(closed) && !StartsWithDrive(directory) ? ".\\" + closed : closed;
 }
 
 PathParts SplitPath(std::string_view path) {
@@ -72,7 +73,7 @@ std::string RelativeDirectory(std::string_view directory) {
     shared.erase(shared.rfind('\\') + 1);
   }
   const std::string way = way_up + target.substr(shared.size());
-  return way.empty() ? ".\\" : way;
+  return way.empty() || StartsWithDrive(way) ? ".\\" + way : way;
 }
 
 bool FileExists(std::string_view path) {

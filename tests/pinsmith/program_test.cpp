@@ -50,6 +50,10 @@ TEST_F(Pinsmith, AsksForAnotherPathUntilItFindsALeague) {
       .ExpectAt({1, 1}, "No league selected.");
 
   Start({}).Answer("No Leagues", " ").Answer("Press ESC to exit PINSMITH", "{Esc}").ExpectExit(0);
+
+  scratch.Write("c:/C.CTL", "");
+  Start({}).Answer("No Leagues", " ").Answer("Enter New league path", "c:{Enter}");
+  session->ExpectAt({8, 31}, "│    C          │");
 }
 
 TEST_F(Pinsmith, HasTheNameTypedWhenTheLeaguesAreTooManyForTheMenu) {

@@ -62,6 +62,15 @@ TEST_F(Kit, ALeagueIsTypedAsItsFilesAreNamedAndMayBeInAFolder) {
   }
 }
 
+TEST_F(Kit, AFolderNamedLikeADriveIsAFolder) {
+  league.LeaguePath = "c:/";
+  WriteLeague(scratch, league);
+  for (const char* name : {"pintally", "pinlore"}) {
+    program = name;
+    Start({"/P:c:", "/F:TEST"}).Expect("League: TEST").Type("{F3}").ExpectAt({10, 37}, "║ 2  Owls");
+  }
+}
+
 TEST_F(Kit, ANameThatLeadsToNoLeagueIsAskedAgain) {
   league.LeaguePath = "night/";
   WriteLeague(scratch, league);
