@@ -48,6 +48,11 @@ PathParts SplitPath(std::string_view path) {
   return {path.substr(0, name), path.substr(name)};
 }
 
+PathParts TypedPath(std::string_view typed, std::size_t longest) {
+  const PathParts parts = SplitPath(typed);
+  return {parts.directory, TrimRight(parts.name.substr(0, longest))};
+}
+
 std::string FilePath(std::string_view directory, std::string_view name,
                      std::string_view extension) {
   if (name.find_first_of(kSeparators) != std::string_view::npos) return {};

@@ -46,6 +46,10 @@ struct PathParts {
 };
 PathParts SplitPath(std::string_view path);
 
+// A path that the user typed or gave: its directory as it stands, and the name after it cut to
+// `longest` characters and without the blanks after it. Blanks inside a name stay.
+PathParts TypedPath(std::string_view typed, std::size_t longest = std::string_view::npos);
+
 // directory + name + extension. A name that holds a separator would lead elsewhere: it gives the
 // empty path, which every call below refuses as `BadName`.
 std::string FilePath(std::string_view directory, std::string_view name, std::string_view extension);

@@ -52,7 +52,7 @@ TEST_F(Pinsmith, AsksForAnotherPathUntilItFindsALeague) {
   Start({}).Answer("No Leagues", " ").Answer("Press ESC to exit PINSMITH", "{Esc}").ExpectExit(0);
 
   scratch.Write("c:/C.CTL", "");
-  Start({}).Answer("No Leagues", " ").Answer("Enter New league path", "c:{Enter}");
+  Start({}).Answer("No Leagues", " ").Answer("Enter New league path", "c:  {Enter}");
   session->ExpectAt({8, 31}, "│    C          │");
 }
 
@@ -184,7 +184,7 @@ TEST_F(Pinsmith, GrowsALeagueThatPintallyThenLoads) {
 TEST_F(Pinsmith, KeepsALeagueNamedWithItsFolderInThatFolder) {
   league.LeaguePath = "season/tuesday/";
   WriteFiles();
-  Start({"/F:tuesday\\TEST", "/P:season"})
+  Start({"/F:tuesday\\TEST  ", "/P:season"})
       .Answer("Current League:  TEST", "R")
       .Answer("?? Load Current League ??", "Y")
       .Answer("MAIN MENU", "{F3}")

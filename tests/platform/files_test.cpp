@@ -76,6 +76,28 @@ TEST_F(Files, HaveADriveOnlyWhereASeparatorFollowsItsColon) {
   EXPECT_EQ(scratch.Read("c:x/a:b.SHT"), "sheet");
 }
 
+TEST(TypedPaths, KeepTheirDirectoryAndCutTheNameAfterItWithoutTheBlanksThatFollow) {
+  const struct {
+    std::string_view typed;
+    std::size_t longest;
+    std::string_view directory, name;
+  } cases[] = {
+      {"tues   ", 8, "", "tues"},
+      {"a b ", 8, "", "a b"},
+      {"subdir/TUES", 8, "subdir/", "TUES"},
+      {"ABCDEFGHdir\\T", 8, "ABCDEFGHdir\\", "T"},
+      {"sub\\WEDNESDAYS", 8, "sub\\", "WEDNESDA"},
+      {"tues    x", 8, "", "tues"},
+      {"sub /  ", 8, "sub /", ""},
+      {"c:\\leagues\\a long name  ", std::string_view::npos, "c:\\leagues\\", "a long name"},
+  };
+  for (const auto& [typed, longest, directory, name] : cases) {
+    const PathParts parts = TypedPath(typed, longest);
+    EXPECT_EQ(parts.directory, directory) << typed;
+    EXPECT_EQ(parts.name, name) << typed;
+  }
+}
+
 TEST(FileNames, TakeEveryPrintableAsciiCharacterButTheSeparators) {
   std::string expected;
   for (char character = ' '; character <= '~'; ++character) {
