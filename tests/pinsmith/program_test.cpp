@@ -58,6 +58,7 @@ TEST_F(Pinsmith, AsksForAnotherPathUntilItFindsALeague) {
 
 TEST_F(Pinsmith, HasTheNameTypedWhenTheLeaguesAreTooManyForTheMenu) {
   for (int i = 10; i < 27; ++i) scratch.Write("LEAGUE" + std::to_string(i) + ".CTL", "");
+  scratch.Write("sub/TUES.CTL", "");
   Start({}).ExpectAt({24, 36}, "LEAGUE26");
   scratch.Write("MY LG_27.CTL", "");
   scratch.Write("A.B.CTL", "");
@@ -66,9 +67,12 @@ TEST_F(Pinsmith, HasTheNameTypedWhenTheLeaguesAreTooManyForTheMenu) {
       .Answer("Current League:  my lg_27", "S")
       .Answer("Select League:", "a.b{Enter}")
       .Answer("Current League:  a.b", "S")
-      .Answer("Select League:", "NONE{Enter}")
-      .ExpectExit(1)
-      .ExpectAt({1, 1}, "NONE was not found.");
+      .Answer("Select League:", "sub/tuesxyzw{Enter}")
+      .Answer("sub\\tuesxyzw was not found.", "{Enter}")
+      .ExpectGone("was not found")
+      .Answer("Select League:", "sub/tues   {Enter}")
+      .Answer("Current League:  tues", "S")
+      .ExpectAt({8, 31}, "│    TUES       │");
 }
 
 TEST_F(Pinsmith, FailsOnALeagueOrAFileThatItCannotUse) {
