@@ -29,7 +29,7 @@ Editor ParseCommandLine(const std::vector<Switch>& switches) {
     if (letter == 'F') name = value;
   }
   // A folder in the name goes on the end of the league path, as if it had come with "/P:".
-  const PathParts given = SplitPath(name);
+  const PathParts given = TypedPath(name);
   editor.EditorLeaguePath += given.directory;
   editor.LeagueGiven = !given.name.empty();
   if (editor.LeagueGiven) {

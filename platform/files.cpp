@@ -38,13 +38,19 @@ bool HoldsAlready(std::string_view path, std::string_view bytes) {
 }  // namespace
 
 std::string WithSeparator(std::string_view directory) {
-  const bool closed = directory.ends_with('\\') || directory.ends_with('/');
-  return std::string(directory).append(closed ? "" : "\\");
+  if (directory.ends_with('\\') || directory.ends_with('/')) return std::string(directory);
+  const std::string closed = std::string(directory) + '\\';
+  return StartsWithDrive(closed) && !StartsWithDrive(directory) ? ".\\" + closed : closed;
 }
 
 PathParts SplitPath(std::string_view path) {
   const std::size_t name = path.find_last_of(kSeparators) + 1;
   return {path.substr(0, name), path.substr(name)};
+}
+
+PathParts TypedPath(std::string_view typed, std::size_t longest) {
+  const PathParts parts = SplitPath(typed);
+  return {parts.directory, TrimRight(parts.name.substr(0, longest))};
 }
 
 std::string FilePath(std::string_view directory, std::string_view name,
@@ -72,7 +78,7 @@ std::string RelativeDirectory(std::string_view directory) {
     shared.erase(shared.rfind('\\') + 1);
   }
   const std::string way = way_up + target.substr(shared.size());
-  return way.empty() ? ".\\" : way;
+  return way.empty() || StartsWithDrive(way) ? ".\\" + way : way;
 }
 
 bool FileExists(std::string_view path) {

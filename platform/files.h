@@ -12,12 +12,18 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "platform/text.h"
 
 namespace pins {
 
 inline constexpr std::string_view kSeparators = "\\/";
 
 constexpr bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// "C:\LEAGUES" begins with a drive; "c:x" and "c:" do not.
+constexpr bool StartsWithDrive(std::string_view path) {
+  return path.size() >= 3 && IsLetter(path[0]) && path[1] == ':' && IsSeparator(path[2]);
+}
 
 // Every printable ASCII character that a name on the disk can hold, blank and underscore too, but
 // the backslash, which separates as the slash does: what a file-name field takes, and where it
@@ -29,7 +35,8 @@ inline constexpr std::string_view kFileNameCharacters =
 // What a field for a path holds.
 inline constexpr int kLongestTypedPath = 34;
 
-// The directory with a closing backslash, unless it already ends in a separator.
+// The directory with a closing backslash, unless it already ends in a separator. The folder "c:"
+// becomes ".\c:\", since only a separator that the user typed makes a drive of it.
 std::string WithSeparator(std::string_view directory);
 
 // A path's directory, up to and with its last separator, and the name that follows.
@@ -38,6 +45,10 @@ struct PathParts {
   std::string_view name;
 };
 PathParts SplitPath(std::string_view path);
+
+// A path that the user typed or gave: its directory as it stands, and the name after it cut to
+// `longest` characters and without the blanks after it. Blanks inside a name stay.
+PathParts TypedPath(std::string_view typed, std::size_t longest = std::string_view::npos);
 
 // directory + name + extension. A name that holds a separator would lead elsewhere: it gives the
 // empty path, which every call below refuses as `BadName`.

@@ -35,9 +35,7 @@ std::string Spelling(const std::string& directory, std::string_view name) {
 
 Result<std::string> NativePath(std::string_view path) {
   // "C:\LEAGUES\" has a drive, which is left out; "c:x" is a name.
-  if (path.size() >= 3 && IsLetter(path[0]) && path[1] == ':' && IsSeparator(path[2])) {
-    path.remove_prefix(2);
-  }
+  if (StartsWithDrive(path)) path.remove_prefix(2);
   if (path.empty() || Contains(path, '\0')) return Error::BadName;
   // Most often every name is spelled as on the disk, which one look tells.
   std::string as_given(path);

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "toolkit/boxes.h"
 #include "toolkit/colours.h"
 
@@ -64,14 +65,17 @@ void WaitAnyKey(Attribute colour) {
 FieldAnswer AskPath(const PathBox& box, std::string_view initial) {
   DrawBox(
       {{{box.top_row, 20}, {box.top_row + 6, 60}}, kBlackOnCyan, FrameStyle::Single, box.title});
-  return EditField({.at = {box.top_row + 4, 23},
-                    .colour = kBlackOnCyan,
-                    .rules = {.max_length = PathBox::kMaxLength,
-                              .allowed = kFileNameCharacters,
-                              .dots = DotMode::Ordinary,
-                              .separators = true,
-                              .extended_exit = box.extended_exit}},
-                   initial);
+  FieldAnswer answer = EditField({.at = {box.top_row + 4, 23},
+                                  .colour = kBlackOnCyan,
+                                  .rules = {.max_length = PathBox::kMaxLength,
+                                            .allowed = kFileNameCharacters,
+                                            .dots = DotMode::Ordinary,
+                                            .separators = true,
+                                            .extended_exit = box.extended_exit}},
+                                 initial);
+  // Blanks after the last name are not part of it.
+  answer.text.resize(TrimRight(answer.text).size());
+  return answer;
 }
 
 FieldAnswer AskLeaguePath(int top_row, std::string_view initial) {

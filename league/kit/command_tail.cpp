@@ -17,9 +17,10 @@ CommandTail ParseCommandTail(const std::vector<std::string>& words) {
       if (tail.LeaguePath.empty()) tail.LeaguePath = WithSeparator(word.substr(path + 3));
       switches.resize(path);
     }
+    // The name keeps the letter case given, as the directory does.
     const std::size_t name = switches.find("/F:");
     if (name != std::string::npos && tail.LeagueName.empty()) {
-      tail.LeagueName = switches.substr(name + 3);
+      tail.LeagueName = word.substr(name + 3, switches.size() - name - 3);
     }
     tail.MonochromeFlag = path == std::string::npos && switches.ends_with("/M");
   }

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/scoped.h"
 #include "platform/terminal.h"
+#include "platform/text.h"
 
 namespace pins {
 namespace {
@@ -51,7 +52,8 @@ const InputRule& RuleOf(State& state, InputMode mode) {
 
 // The character that a typed one is stored as; nothing when the rule refuses it.
 std::optional<char> Admit(const InputRule& rule, char typed) {
-  const bool keeps_case = rule.mode == Name || rule.mode == FirstName || rule.mode == TeamName;
+  const bool keeps_case =
+      rule.mode == Name || rule.mode == FirstName || rule.mode == TeamName || rule.mode == PathName;
   char c = keeps_case ? typed : UpperCase(typed);
   if (rule.mode == YesNo || rule.mode == Spare) {
     if (c == '+') c = 'Y';
@@ -76,6 +78,8 @@ Answer InputField(State& state, Position at, int width, InputMode mode, Ink ink)
 
     const Event event = ReadKey(state);
     if (event.key == Key::Enter || event.key == Key::Escape || event.IsClick()) {
+      // Blanks after a file's name are not part of it.
+      if (mode == FileName || mode == PathName) text.resize(TrimRight(text).size());
       return {text, event.key, event.key == Key::Escape};
     }
     if (event.key == Key::Backspace) {

@@ -31,7 +31,7 @@ enum class InputMode {
   YesNo = 97,
   LettersAndDigits = 98,
   Date = 99,
-  PathName = 100,  // A file's name, and the folders before it.
+  PathName = 100,  // A file's name, and the folders before it, in the letter case typed.
 };
 
 constexpr InputMode ModeOf(BowlerFieldNumber field) { return static_cast<InputMode>(field); }

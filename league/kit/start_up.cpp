@@ -14,12 +14,12 @@ namespace pins {
 namespace {
 
 // Sets the league that the text names. A folder before the name is one in the command line's
-// directory; without a name, the picker offers the leagues in it.
+// directory, spelled as given; without a name, the picker offers the leagues in it.
 void SetLeague(State& state, std::string_view directory, std::string_view named) {
-  const PathParts parts = SplitPath(named);
+  const PathParts parts = TypedPath(named, kLongestFileName);
   League& league = state.league;
   league.LeaguePath = std::string(directory).append(parts.directory);
-  league.LeagueName = parts.name.substr(0, kLongestFileName);
+  league.LeagueName = UpperCase(parts.name);
   if (league.LeagueName.empty()) league.LeagueName = DiskDir(state, LeagueControlFile);
 }
 

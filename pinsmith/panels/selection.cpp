@@ -6,6 +6,7 @@
 #include "pinsmith/panels/endings.h"
 #include "pinsmith/panels/screens.h"
 #include "platform/code_page.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "toolkit/dialogs.h"
 
@@ -56,23 +57,33 @@ std::string PickLeague(const Editor& editor, const std::vector<std::string>& nam
   return names[choice.index];
 }
 
-std::string AskLeagueName() {
-  DrawNotice({16, 63, 19, kBlackOnCyan}, "Select League:");
-  const FieldAnswer answer = EditField({.at = {11, 35},
-                                        .colour = kBlackOnCyan,
-                                        .rules = {.max_length = 60,
-                                                  .allowed = kFileNameCharacters,
-                                                  .dots = DotMode::Ordinary,
-                                                  .separators = true},
-                                        .mouse = false});
-  if (answer.Escaped()) ExitWithMessage("No league selected");
-  return answer.text.substr(0, kLongestFileName);
+// Asks until the name is one of a league. A folder before it goes on the end of the league path,
+// as with "/F:".
+std::string AskLeagueName(Editor& editor) {
+  while (true) {
+    DrawNotice({16, 63, 19, kBlackOnCyan}, "Select League:");
+    const FieldAnswer answer = EditField({.at = {11, 35},
+                                          .colour = kBlackOnCyan,
+                                          .rules = {.max_length = 60,
+                                                    .allowed = kFileNameCharacters,
+                                                    .dots = DotMode::Ordinary,
+                                                    .separators = true},
+                                          .mouse = false});
+    if (answer.Escaped()) ExitWithMessage("No league selected");
+    const PathParts typed = TypedPath(answer.text, kLongestFileName);
+    const std::string directory = editor.EditorLeaguePath + std::string(typed.directory);
+    if (FileExists(FilePath(directory, typed.name, LeagueControlFile))) {
+      editor.EditorLeaguePath = directory;
+      return std::string(typed.name);
+    }
+    ShowMissingFile(std::string(typed.directory).append(typed.name).append(" was not found."));
+  }
 }
 
 void SelectLeague(Editor& editor) {
   const std::vector<std::string> names = LeagueNames(editor);
   const std::string name =
-      names.size() <= kMostListedLeagues ? PickLeague(editor, names) : AskLeagueName();
+      names.size() <= kMostListedLeagues ? PickLeague(editor, names) : AskLeagueName(editor);
   editor.LeagueBase = editor.EditorLeaguePath + name;
   if (const Error error = OpenLeague(editor.LeagueBase); Failed(error)) {
     ExitWithoutLeague(name, error);

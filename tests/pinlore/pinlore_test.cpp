@@ -158,7 +158,7 @@ TEST_F(Pinlore, AScheduleNeedsAWholeTableAndAName) {
   Open().Type("3214{Enter}").Answer("Too many SECTIONS requested! Press 'Enter'", "{Enter}");
   session->Type("3224{Enter}").Answer("Too many WEEKS requested! Press 'Enter'", "{Enter}");
   session->Type("3222{Enter}1{Enter}").Answer("SCHEDULE NAME:", "half{Esc}");
-  session->Type("3223{Enter}1{Enter}c/u\\t 3{Enter}")
+  session->Type("3223{Enter}1{Enter}c/u\\t 3  {Enter}")
       .Answer("Schedule File Error! Press 'Enter'", "{Enter}")
       .ExpectBells(2);
   EXPECT_FALSE(scratch.Has("HALF.SCH"));

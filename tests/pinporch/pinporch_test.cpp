@@ -154,9 +154,11 @@ TEST_F(Pinporch, FindsTheLeagueOfAFolderThatIsNamedLikeADrive) {
   WriteControl("x/X.CTL", "In x");
   const std::string old = Entry("Old", "\\", "OLD");
   scratch.Write("pinporch.cfg", old + List(1, old));
+  WriteControl("c:/C.CTL", "In c:");
   Start().Answer("(OLD) Old", "cfc:x").ExpectAt({12, 23}, "c:x ").Type("{Enter}");
-  session->Answer("TOTAL:  2", "{Esc}mx").ExpectExit(0);
-  EXPECT_EQ(scratch.Read("pinporch.cfg"), old + List(2, Entry("In c:x", "c:x\\", "CX") + old));
+  session->Answer("TOTAL:  2", "fc:{Enter}").Answer("TOTAL:  3", "{Esc}mx").ExpectExit(0);
+  EXPECT_EQ(scratch.Read("pinporch.cfg"),
+            old + List(3, Entry("In c:", ".\\c:\\", "C") + Entry("In c:x", "c:x\\", "CX") + old));
 }
 
 TEST_F(Pinporch, AMissingProgramIsABoxAndTheMenuComesBack) {

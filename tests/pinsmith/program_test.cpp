@@ -50,10 +50,15 @@ TEST_F(Pinsmith, AsksForAnotherPathUntilItFindsALeague) {
       .ExpectAt({1, 1}, "No league selected.");
 
   Start({}).Answer("No Leagues", " ").Answer("Press ESC to exit PINSMITH", "{Esc}").ExpectExit(0);
+
+  scratch.Write("c:/C.CTL", "");
+  Start({}).Answer("No Leagues", " ").Answer("Enter New league path", "c:  {Enter}");
+  session->ExpectAt({8, 31}, "│    C          │");
 }
 
 TEST_F(Pinsmith, HasTheNameTypedWhenTheLeaguesAreTooManyForTheMenu) {
   for (int i = 10; i < 27; ++i) scratch.Write("LEAGUE" + std::to_string(i) + ".CTL", "");
+  scratch.Write("sub/TUES.CTL", "");
   Start({}).ExpectAt({24, 36}, "LEAGUE26");
   scratch.Write("MY LG_27.CTL", "");
   scratch.Write("A.B.CTL", "");
@@ -62,9 +67,12 @@ TEST_F(Pinsmith, HasTheNameTypedWhenTheLeaguesAreTooManyForTheMenu) {
       .Answer("Current League:  my lg_27", "S")
       .Answer("Select League:", "a.b{Enter}")
       .Answer("Current League:  a.b", "S")
-      .Answer("Select League:", "NONE{Enter}")
-      .ExpectExit(1)
-      .ExpectAt({1, 1}, "NONE was not found.");
+      .Answer("Select League:", "sub/tuesxyzw{Enter}")
+      .Answer("sub\\tuesxyzw was not found.", "{Enter}")
+      .ExpectGone("was not found")
+      .Answer("Select League:", "sub/tues   {Enter}")
+      .Answer("Current League:  tues", "S")
+      .ExpectAt({8, 31}, "│    TUES       │");
 }
 
 TEST_F(Pinsmith, FailsOnALeagueOrAFileThatItCannotUse) {
@@ -180,7 +188,7 @@ TEST_F(Pinsmith, GrowsALeagueThatPintallyThenLoads) {
 TEST_F(Pinsmith, KeepsALeagueNamedWithItsFolderInThatFolder) {
   league.LeaguePath = "season/tuesday/";
   WriteFiles();
-  Start({"/F:tuesday\\TEST", "/P:season"})
+  Start({"/F:tuesday\\TEST  ", "/P:season"})
       .Answer("Current League:  TEST", "R")
       .Answer("?? Load Current League ??", "Y")
       .Answer("MAIN MENU", "{F3}")

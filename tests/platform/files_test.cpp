@@ -56,15 +56,46 @@ TEST_F(Files, AreFoundInAnySpellingTheExactOneFirstAndGetNoTwin) {
 TEST_F(Files, HaveADriveOnlyWhereASeparatorFollowsItsColon) {
   scratch.Write("c:x/f", "in c:x");
   scratch.Write("x/f", "in x");
+  scratch.Write("c:/f", "in c:");
   const fs::path before = fs::current_path();
   fs::current_path(Path(""));
   EXPECT_EQ(*ReadFile("c:x/f"), "in c:x");
   EXPECT_EQ(*ReadFile("C:X\\F"), "in c:x");
   EXPECT_EQ(*ReadFile("c:" + Path("x\\f")), "in x");
   EXPECT_EQ(ReplaceFile(FilePath("c:x/", "a:b", ".SHT"), "sheet"), Error::None);
-  EXPECT_EQ(ReadFile("c:").error(), Error::NotFound);
+  EXPECT_EQ(ReadFile("c:").error(), Error::Denied);
+
+  // A separator that the program adds after a folder makes no drive of it.
+  EXPECT_EQ(*ReadFile(WithSeparator("C:") + "F"), "in c:");
+  EXPECT_EQ(ListDirectory("c:").front().name, "F");
+  EXPECT_EQ(RelativeDirectory("c:\\" + Path("c:")), ".\\c:\\");
+  EXPECT_EQ(WithSeparator("c:\\"), "c:\\");
+  EXPECT_EQ(WithSeparator("c:x"), "c:x\\");
+  EXPECT_EQ(WithSeparator("x/c:"), "x/c:\\");
   fs::current_path(before);
   EXPECT_EQ(scratch.Read("c:x/a:b.SHT"), "sheet");
+}
+
+TEST(TypedPaths, KeepTheirDirectoryAndCutTheNameAfterItWithoutTheBlanksThatFollow) {
+  const struct {
+    std::string_view typed;
+    std::size_t longest;
+    std::string_view directory, name;
+  } cases[] = {
+      {"tues   ", 8, "", "tues"},
+      {"a b ", 8, "", "a b"},
+      {"subdir/TUES", 8, "subdir/", "TUES"},
+      {"ABCDEFGHdir\\T", 8, "ABCDEFGHdir\\", "T"},
+      {"sub\\WEDNESDAYS", 8, "sub\\", "WEDNESDA"},
+      {"tues    x", 8, "", "tues"},
+      {"sub /  ", 8, "sub /", ""},
+      {"c:\\leagues\\a long name  ", std::string_view::npos, "c:\\leagues\\", "a long name"},
+  };
+  for (const auto& [typed, longest, directory, name] : cases) {
+    const PathParts parts = TypedPath(typed, longest);
+    EXPECT_EQ(parts.directory, directory) << typed;
+    EXPECT_EQ(parts.name, name) << typed;
+  }
 }
 
 TEST(FileNames, TakeEveryPrintableAsciiCharacterButTheSeparators) {

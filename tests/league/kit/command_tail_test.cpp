@@ -8,9 +8,9 @@ namespace {
 TEST(CommandTail, IsReadWordByWord) {
   const std::pair<std::vector<std::string>, CommandTail> cases[] = {
       {{}, {891}},
-      {{"250", "/p:My Club", "/f:monday"}, {250, "My Club\\", "MONDAY"}},
+      {{"250", "/p:My Club", "/f:monday"}, {250, "My Club\\", "monday"}},
       {{"/F:WEDNESDAYS", "/m"}, {891, "", "WEDNESDAYS", true}},
-      {{"/f:night/tues"}, {891, "", "NIGHT/TUES"}},
+      {{"/f:Night/tues/p:x"}, {891, "x\\", "Night/tues"}},
       {{"/M", "/F:MONDAY"}, {891, "", "MONDAY", false}},
       {{"/P:/f:x/m"}, {891, "/f:x/m\\", "", false}},
       {{"/P:", "/F:"}, {891, "\\", ""}},

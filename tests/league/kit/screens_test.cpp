@@ -1,4 +1,6 @@
 // The kit's screens, as Pintally shows them.
+#include <filesystem>
+
 #include "league/kit/drawing.h"
 #include "tests/support/pintally.h"
 
@@ -33,9 +35,9 @@ TEST_F(Kit, AMenuTakesDigitsOnlyFromItsFirstRowAndClicksOnlyOnItsLines) {
 
 TEST_F(Kit, AFieldRefusesForeignKeysWithAToneAndExtraOnesWithout) {
   Start({}).ExpectAt({23, 9}, "  ║ League Name or 'Enter':" + Blanks(35) + "║  ");
-  session->ExpectCursor({23, 37}).Type("a.{Left}b" + Repeat("c", 32) + "de");
-  session->ExpectAt({23, 37}, "A.B" + Repeat("C", 31) + "║").ExpectBells(1);
-  session->Type("{Backspace}").ExpectAt({23, 68}, "CC ║").ExpectCursor({23, 70});
+  session->ExpectCursor({23, 37}).Type("a.{Left}B" + Repeat("c", 32) + "de");
+  session->ExpectAt({23, 37}, "a.B" + Repeat("c", 31) + "║").ExpectBells(1);
+  session->Type("{Backspace}").ExpectAt({23, 68}, "cc ║").ExpectCursor({23, 70});
   session->Type("{Esc}").ExpectExit(0).Expect("Pintally Version 3.2");
 }
 
@@ -46,9 +48,14 @@ TEST_F(Kit, ALeagueIsTypedAsItsFilesAreNamedAndMayBeInAFolder) {
       {"a b", "", "A B"},
       {"a+b", "", "A+B"},
       {"~!@#$%^&", "", "~!@#$%^&"},
+      {"tues   ", "", "TUES"},
       {"night/tues", "night/", "TUES"},
       {"Night\\Tuesdays1", "night/", "TUESDAYS"},
+      {"both/wed  ", "both/", "WED"},
+      {"Both/wed x", "Both/", "WED X"},
   };
+  // A twin of "both" that a look blind to letter case would find first, and empty at first.
+  std::filesystem::create_directory(scratch.Path("Both"));
   for (const char* program_name : {"pintally", "pinlore"}) {
     program = program_name;
     for (const auto& [typed, path, name] : cases) {
@@ -59,6 +66,15 @@ TEST_F(Kit, ALeagueIsTypedAsItsFilesAreNamedAndMayBeInAFolder) {
       session->Type("{F3}").ExpectAt({10, 37}, "║ 2  Owls").ExpectBells(0);
       Start({"/F:" + typed}).Expect("League: " + name).Type("{F3}").ExpectAt({10, 37}, "║ 2  Owls");
     }
+  }
+}
+
+TEST_F(Kit, AFolderNamedLikeADriveIsAFolder) {
+  league.LeaguePath = "c:/";
+  WriteLeague(scratch, league);
+  for (const char* name : {"pintally", "pinlore"}) {
+    program = name;
+    Start({"/P:c:", "/F:test"}).Expect("League: TEST").Type("{F3}").ExpectAt({10, 37}, "║ 2  Owls");
   }
 }
 

@@ -45,13 +45,13 @@ TEST_F(Printing, AFormatIsSavedOnceAndLoadedByNameOrFromTheList) {
   session->Answer(kSave, "{Esc}").Answer("Move Cursor", "{Enter}");
   session->Answer("VALID KEYS ARE: Y,N,+,-", "-{Enter}{Esc}").Answer(kSave, "y{Enter}taken{Enter}");
   session->Answer("DUPLICATE FORMAT NAME! Press 'Enter'.", "{Enter}").Expect("Format Name:");
-  session->ExpectBells(0).Type("we/e\\k 1{Enter}").Answer(kReady, "{Esc}").Expect(kLoad);
+  session->ExpectBells(0).Type("we/e\\k 1  {Enter}").Answer(kReady, "{Esc}").Expect(kLoad);
   session->ExpectBells(2);
   EXPECT_EQ(scratch.Read("WEEK 1.FMT"), JoinLines({" 1 ", " 1 ", "N", "N", "N", "0", "N", "Y", "*",
                                                    "4", "3", "2", "N", "Y", "N", "Y"}));
 
   session->Type("y{Enter}none{Enter}").Answer("ERROR 53:PINSHEET:", "{Enter}y{Enter}{Enter}");
-  session->Answer("FILES  MENU", "1").Answer("ERROR 13:PINSHEET:", "{Enter}y{Enter}week 1{Enter}");
+  session->Answer("FILES  MENU", "1").Answer("ERROR 13:PINSHEET:", "{Enter}y{Enter}week 1 {Enter}");
   session->ExpectAt({12, 51}, "*").Answer(kReady, " ").Answer(kLoad, "{Esc}").Expect("MAIN MENU");
   EXPECT_THAT(scratch.Read("printer"), AllOf(StartsWith("\r\nEAGLES "), EndsWith("\r\n\f")));
 }
@@ -68,8 +68,8 @@ TEST_F(Printing, ASheetFileIsAddedToOnlyWithConsent) {
   AverageSheets();
   Prepare("3", "2").Type(" ").Answer("SHEET NAME:", "half{Esc}");
   Prepare("3", "2").Type(" old{Enter}").Answer("SHEET EXISTS! OK to APPEND it? (Y/N):", "n{Enter}");
-  session->Answer("SHEET NAME:", "n/e\\w 2{Enter}").ExpectBells(2);
-  Prepare("3", "2").Type(" old{Enter}").Answer("SHEET EXISTS!", "y{Enter}").Expect(kLoad);
+  session->Answer("SHEET NAME:", "n/e\\w 2   {Enter}").ExpectBells(2);
+  Prepare("3", "2").Type(" old  {Enter}").Answer("SHEET EXISTS!", "y{Enter}").Expect(kLoad);
   EXPECT_FALSE(scratch.Has("HALF.SHT"));
   EXPECT_THAT(scratch.Read("NEW 2.SHT"), AllOf(HasSubstr(Today()), Not(HasSubstr("\f"))));
   EXPECT_EQ(scratch.Read("OLD.SHT"), "last week\r\n" + scratch.Read("NEW 2.SHT"));
