@@ -18,6 +18,10 @@ install(DIRECTORY ${DATA_DIR} DESTINATION share)
 
 include_directories(${PROJECT_SOURCE_DIR})
 
+# Code for a position-independent executable whatever the compiler's default: a program linked
+# whole is linked -static-pie, which needs it.
+add_compile_options(-fPIE)
+
 # No fused multiply-add: printed digits depend on each step being rounded by itself.
 add_compile_options(-ffp-contract=off -ffunction-sections -fdata-sections)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
