@@ -36,6 +36,8 @@ if(PINTALLY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -g1)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+elseif(PINTALLY_SHARED_LIBS)
+  add_link_options(LINKER:--gc-sections)
 else()
   # Loading shared libraries costs a start a fifth of its time to the first screen, so a program
   # links in all it uses. The tools and tests, which use libraries that may come only shared, link
