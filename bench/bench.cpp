@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,12 +29,24 @@ double MillisecondsToScreen(Session::Time start, const Session& session) {
 
 struct Cost {
   double milliseconds = 0;
-  double megabytes = 0;
+  double peak_megabytes = 0;
+  double own_megabytes = 0;
   std::size_t bytes = 0;  // Sent to the terminal.
 };
 
+// The most that the program has held in RAM, counting the pages it shares with others in full.
 double PeakMegabytes(const Session& session) {
   return LeadingDecimal(session.Status("VmHWM")) / 1024;
+}
+
+// What the program holds in RAM now, of which a page shared by n processes counts as 1/n of one:
+// a shared library is paid for by everyone who uses it.
+double OwnMegabytes(const Session& session) {
+  std::ifstream rollup("/proc/" + std::to_string(session.pid()) + "/smaps_rollup");
+  for (std::string line; std::getline(rollup, line);) {
+    if (line.starts_with("Pss:")) return LeadingDecimal(line.substr(4)) / 1024;
+  }
+  return 0;
 }
 
 // Each round measures every case once, so that whatever else the machine does falls on them
@@ -72,7 +85,7 @@ Cost MeasureMenu(const Scratch& scratch, const MenuProgram& program) {
   const std::size_t before = session.Type(program.keys).Settle().terminal().BytesReceived();
   const std::size_t bar_bytes =
       session.Send(program.down_key).Settle().terminal().BytesReceived() - before;
-  return {time, PeakMegabytes(session), bar_bytes};
+  return {time, PeakMegabytes(session), OwnMegabytes(session), bar_bytes};
 }
 
 std::vector<MenuProgram> MenuPrograms() {
@@ -90,13 +103,15 @@ std::vector<MenuProgram> MenuPrograms() {
 }
 
 void MeasureMenus(const Scratch& scratch) {
-  std::puts("Beside dialog --menu, with the largest league there");
+  std::puts("Beside dialog --menu, with the largest league there; memory in the menu");
   const std::vector<MenuProgram> programs = MenuPrograms();
   const std::vector<Cost> costs = MediansOf(
       programs, [&](const MenuProgram& program) { return MeasureMenu(scratch, program); });
   for (std::size_t i = 0; i < programs.size(); ++i) {
-    std::printf("  %-16s first screen %5.1f ms   menu %4.1f MB   bar move %3zu bytes\n",
-                programs[i].name, costs[i].milliseconds, costs[i].megabytes, costs[i].bytes);
+    std::printf(
+        "  %-16s first screen %5.1f ms   most %4.1f MB   own %4.1f MB   bar move %3zu bytes\n",
+        programs[i].name, costs[i].milliseconds, costs[i].peak_megabytes, costs[i].own_megabytes,
+        costs[i].bytes);
   }
 }
 
@@ -157,8 +172,8 @@ void MeasureJobs(const Scratch& largest, const Scratch& half) {
     const std::vector<Cost> costs =
         MediansOf(leagues, [&](const Scratch* league) { return Measure(*league, job); });
     std::printf("  %-24s %5.1f ms %4.1f MB      %5.1f ms %4.1f MB\n", job.name,
-                costs[0].milliseconds, costs[0].megabytes, costs[1].milliseconds,
-                costs[1].megabytes);
+                costs[0].milliseconds, costs[0].peak_megabytes, costs[1].milliseconds,
+                costs[1].peak_megabytes);
   }
 }
 

@@ -18,6 +18,10 @@ install(DIRECTORY ${DATA_DIR} DESTINATION share)
 
 include_directories(${PROJECT_SOURCE_DIR})
 
+# Code for a position-independent executable whatever the compiler's default: a program linked
+# whole is linked -static-pie, which needs it.
+add_compile_options(-fPIE)
+
 # No fused multiply-add: printed digits depend on each step being rounded by itself.
 add_compile_options(-ffp-contract=off -ffunction-sections -fdata-sections)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
@@ -32,6 +36,8 @@ if(PINTALLY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -g1)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+elseif(PINTALLY_SHARED_LIBS)
+  add_link_options(LINKER:--gc-sections)
 else()
   # Loading shared libraries costs a start a fifth of its time to the first screen, so a program
   # links in all it uses. The tools and tests, which use libraries that may come only shared, link
