@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/posix.h"
 #include "platform/text.h"
@@ -41,13 +43,21 @@ constexpr std::array kEndingSignals = {
     SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,  SIGPWR,  SIGSYS};
 // Those that tell of a fault in the program, not of a wish to end it.
 constexpr std::array kFaultSignals = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
+// Those that stop a program by default and can be caught.
+constexpr std::array kStopSignals = {SIGTSTP, SIGTTIN, SIGTTOU};
 
 termios found_settings;
 std::atomic<Mode> current_mode = Mode::Released;
 std::atomic<bool> disturbed = false;
 std::atomic<bool> continued = false;
+// What a stop let go of, to be taken again once the program is back in the foreground.
+std::atomic<Mode> mode_before_stop = Mode::Released;
+// While it runs, a child has the terminal, and the program's ends and stops go to it first.
+std::atomic<pid_t> terminal_child = 0;
 bool motion_reported = false;
 sigset_t mask_while_waiting;
+// What a handler holds off while it runs: the ends and stops that are not faults.
+sigset_t held_off;
 std::array<struct sigaction, NSIG> earlier_actions;
 std::atomic<void (*)(int)> fault_report = nullptr;
 // Where a signal handler can find it without taking memory.
@@ -77,8 +87,48 @@ void ClearOrdinaryScreen() {
   Send("\x1b[H");
 }
 
+bool InForeground() {
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground < 0 || foreground == getpgrp();
+}
+
+// Mouse reports and ESC before Alt, which a child that died may have left switched on.
+void SwitchOffWhatAChildLeft() {
+  Send(kMouseOff);
+  Send(kAltAsFound);
+}
+
+// Stops the program as the signal does by default, even where it is caught or ignored, and returns
+// once the program goes on.
+void StopBy(int signal) {
+  struct sigaction by_default {};
+  by_default.sa_handler = SIG_DFL;
+  struct sigaction before {};
+  sigaction(signal, &by_default, &before);
+  sigset_t just_this;
+  sigemptyset(&just_this);
+  sigaddset(&just_this, signal);
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, &just_this, &mask);
+  raise(signal);
+  sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  sigaction(signal, &before, nullptr);
+}
+
+// The child ends the same way and puts the terminal back itself; a stopped one goes on to do so.
+void EndChildFirst(int signal) {
+  const pid_t child = terminal_child.exchange(0);
+  if (child <= 0) return;
+  kill(child, signal);
+  kill(child, SIGCONT);
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) continue;
+  SwitchOffWhatAChildLeft();
+}
+
 // A fault in the report itself comes back here without one, and so only ends the program.
 void OnEndingSignal(int signal) {
+  EndChildFirst(signal);
   void (*const report)(int) = fault_report.exchange(nullptr);
   if (report && current_mode != Mode::Released && IsFault(signal)) {
     SetMode(Mode::Ordinary);
@@ -91,6 +141,21 @@ void OnEndingSignal(int signal) {
   raise(signal);
 }
 
+// A child that has the terminal stops in the program's place, which then follows it.
+void OnStop(int signal) {
+  const int error = errno;
+  if (const pid_t child = terminal_child; child > 0) {
+    kill(child, signal);
+  } else {
+    const Mode mode = current_mode;
+    SetMode(Mode::Released);
+    StopBy(signal);
+    if (mode != Mode::Released) mode_before_stop = mode;
+    disturbed = true;
+  }
+  errno = error;
+}
+
 void OnDisturbance(int signal) {
   disturbed = true;
   if (signal == SIGCONT) continued = true;
@@ -99,9 +164,19 @@ void OnDisturbance(int signal) {
 void Handle(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
+  action.sa_mask = held_off;
   // A fault must get through even while the handler runs.
   action.sa_flags = SA_ONSTACK | (IsFault(signal) ? SA_NODEFER : 0);
   sigaction(signal, &action, &earlier_actions[signal]);
+}
+
+// One that was not at its default when the program started is left as it was: ignored by the shell
+// that started it, or caught by a profiler.
+void HandleIfAtDefault(int signal, void (*handler)(int)) {
+  struct sigaction found {};
+  if (sigaction(signal, nullptr, &found) == 0 && found.sa_handler == SIG_DFL) {
+    Handle(signal, handler);
+  }
 }
 
 void HandleSignals() {
@@ -110,9 +185,18 @@ void HandleSignals() {
   const stack_t stack{.ss_sp = signal_stack.data(), .ss_size = signal_stack.size()};
   sigaltstack(&stack, nullptr);
 
-  for (const int signal : kEndingSignals) Handle(signal, OnEndingSignal);
+  KeepIgnoredSignalsForChildren();
+  std::vector<int> ending(kEndingSignals.begin(), kEndingSignals.end());
   // Those that the C library keeps for itself lie below this range.
-  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) Handle(signal, OnEndingSignal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
+  sigemptyset(&held_off);
+  for (const int signal : ending) {
+    if (!IsFault(signal)) sigaddset(&held_off, signal);
+  }
+  for (const int signal : kStopSignals) sigaddset(&held_off, signal);
+
+  for (const int signal : ending) HandleIfAtDefault(signal, OnEndingSignal);
+  for (const int signal : kStopSignals) HandleIfAtDefault(signal, OnStop);
   // These two come back as failed writes instead.
   for (const int signal : {SIGPIPE, SIGXFSZ}) Handle(signal, SIG_IGN);
 
@@ -182,12 +266,40 @@ void SetMode(Mode mode) {
   current_mode = mode;
 }
 
+int RunChild(const Command& command) {
+  // No end or stop may come between the start and the note of who has the terminal.
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, &held_off, &mask);
+  const pid_t child = Start(command);
+  if (child > 0) terminal_child = child;
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  if (child < 0) return child;
+
+  int status = 0;
+  while (true) {
+    if (waitpid(child, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (!WIFSTOPPED(status)) break;
+    // The program stops with it, so that the shell that started the program has the terminal.
+    StopBy(WSTOPSIG(status));
+    kill(child, SIGCONT);
+  }
+  terminal_child = 0;
+  return status;
+}
+
 void Reclaim() {
-  const auto earlier = std::signal(SIGTTOU, SIG_IGN);
+  // Held off, the signal that a process out of the foreground gets for this would not stop it.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTTOU);
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, &stop, &mask);
   tcsetpgrp(STDIN_FILENO, getpgrp());
-  std::signal(SIGTTOU, earlier);
-  Send(kMouseOff);
-  Send(kAltAsFound);
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  SwitchOffWhatAChildLeft();
   SetMode(Mode::Ordinary);
 }
 
@@ -224,6 +336,10 @@ bool TakeDisturbance() {
   if (continued.exchange(false) && current_mode != Mode::Released) {
     TakeKeyboard();
     if (current_mode == Mode::FullScreen) EnterFullScreen();
+  }
+  // One that went on in the background would only be stopped again.
+  if (mode_before_stop != Mode::Released && InForeground()) {
+    SetMode(mode_before_stop.exchange(Mode::Released));
   }
   return disturbed.exchange(false);
 }

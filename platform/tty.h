@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/painter.h"
+#include "platform/posix.h"
 
 namespace pins::tty {
 
@@ -34,6 +35,11 @@ void AwaitByte();
 
 Mode CurrentMode();
 void SetMode(Mode mode);
+
+// Runs the command as `Run` does, with the terminal, released for it, until the child ends. An end
+// or a stop that the program is sent goes to the child first: the program ends once the child has,
+// stops when the child stops, and takes it along when it goes on.
+int RunChild(const Command& command);
 
 // Takes the keyboard back from a child that kept it, and undoes what one that died left switched
 // on.
