@@ -118,6 +118,16 @@ TEST_F(Pinsmith, ShowsTheDebugScreenAfterAFaultAndPutsTheTerminalBack) {
   }
 }
 
+// As `nohup` or a shell's `trap ''` leaves them.
+TEST_F(Pinsmith, KeepsItsHelpPageAndTheScreenWhenSentASignalThatWasIgnoredAtTheStart) {
+  Open({"/F:TEST"}, {.ignored_signals = {SIGHUP, SIGTERM}});
+  session->Type("I").Answer("Program Information", " H").Expect("Main Menu: Editing a League");
+  session->Signal(SIGTERM).Signal(SIGHUP).Type("{Esc}").ExpectGone("Main Menu: Editing");
+  EXPECT_TRUE(scratch.Has(kPageFile));
+  EXPECT_EQ(session->terminal().FullScreenLeft(), 0);
+  session->Type("I").Answer("Program Information", " H").Expect("Main Menu: Editing a League");
+}
+
 // As a failed copy leaves them: cut in a record, or by whole records. The team form carries a
 // rename into the bowler file, so that must be whole too: renaming with the keys typed ahead.
 TEST_F(Pinsmith, OpensNoEditorOnADamagedTeamOrBowlerFileAndChangesNothing) {
