@@ -58,7 +58,6 @@ bool motion_reported = false;
 sigset_t mask_while_waiting;
 // What a handler holds off while it runs: the ends and stops that are not faults.
 sigset_t held_off;
-std::array<struct sigaction, NSIG> earlier_actions;
 std::atomic<void (*)(int)> fault_report = nullptr;
 // Where a signal handler can find it without taking memory.
 std::array<char, PATH_MAX> file_to_remove{};
@@ -137,8 +136,14 @@ void OnEndingSignal(int signal) {
   }
   SetMode(Mode::Released);
   RemoveFileAtEnd();
-  sigaction(signal, &earlier_actions[signal], nullptr);
+  std::signal(signal, SIG_DFL);
   raise(signal);
+}
+
+// Another process may send it and have it ignored, but a fault of the program's own is a crash.
+void OnFaultIgnoredAtStart(int signal, siginfo_t* info, void* /*context*/) {
+  const bool sent = info->si_code <= 0 && info->si_pid != getpid();
+  if (!sent) OnEndingSignal(signal);
 }
 
 // A child that has the terminal stops in the program's place, which then follows it.
@@ -161,21 +166,31 @@ void OnDisturbance(int signal) {
   if (signal == SIGCONT) continued = true;
 }
 
-void Handle(int signal, void (*handler)(int)) {
+struct sigaction ActionFor(int signal) {
   struct sigaction action {};
-  action.sa_handler = handler;
   action.sa_mask = held_off;
   // A fault must get through even while the handler runs.
   action.sa_flags = SA_ONSTACK | (IsFault(signal) ? SA_NODEFER : 0);
-  sigaction(signal, &action, &earlier_actions[signal]);
+  return action;
+}
+
+void Handle(int signal, void (*handler)(int)) {
+  struct sigaction action = ActionFor(signal);
+  action.sa_handler = handler;
+  sigaction(signal, &action, nullptr);
 }
 
 // One that was not at its default when the program started is left as it was: ignored by the shell
 // that started it, or caught by a profiler.
 void HandleIfAtDefault(int signal, void (*handler)(int)) {
   struct sigaction found {};
-  if (sigaction(signal, nullptr, &found) == 0 && found.sa_handler == SIG_DFL) {
-    Handle(signal, handler);
+  if (sigaction(signal, nullptr, &found) != 0) return;
+  if (found.sa_handler == SIG_DFL) Handle(signal, handler);
+  if (found.sa_handler == SIG_IGN && IsFault(signal)) {
+    struct sigaction action = ActionFor(signal);
+    action.sa_sigaction = OnFaultIgnoredAtStart;
+    action.sa_flags |= SA_SIGINFO;
+    sigaction(signal, &action, nullptr);
   }
 }
 

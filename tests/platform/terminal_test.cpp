@@ -91,7 +91,8 @@ TEST_F(Terminal, IsPutBackHoweverTheProgramEnds) {
   }
 }
 
-// As `nohup` or a shell's `trap ''` leaves them; SIGPROF as a profiler does.
+// As `nohup` or a shell's `trap ''` leaves them; SIGPROF as a profiler does. A crash is a crash all
+// the same.
 TEST_F(Terminal, LeavesASignalThatWasIgnoredAtTheStartAsItWas) {
   const std::vector<int> ignored = {SIGHUP, SIGINT, SIGTERM, SIGPROF, SIGRTMIN, SIGTSTP};
   Start({.ignored_signals = ignored});
@@ -109,6 +110,10 @@ TEST_F(Terminal, LeavesASignalThatWasIgnoredAtTheStartAsItWas) {
   std::uint64_t libraries = 0;
   for (int signal = 32; signal < SIGRTMIN; ++signal) libraries |= 1ULL << (signal - 1);
   EXPECT_EQ(std::stoull(scratch.Read("got"), nullptr, 16) & ~libraries, expected);
+
+  Start({.ignored_signals = {SIGSEGV, SIGABRT}}).Signal(SIGSEGV).Type("1").Expect("log: 49.");
+  session->Type("a").ExpectEndedBy(SIGABRT);
+  ExpectPutBack();
 }
 
 // In a shell with job control, as the user has it: stopped, the program gives the shell its
