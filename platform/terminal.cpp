@@ -59,7 +59,7 @@ void Refresh() {
   last_refresh = Clock::now();
   const bool disturbed = tty::TakeDisturbance();
   // Sent on in the background after a stop, it leaves the terminal to the shell.
-  if (tty::CurrentMode() == tty::Mode::Released) return;
+  if (!tty::HasTerminal()) return;
   const bool returning = tty::CurrentMode() != tty::Mode::FullScreen;
   if (returning && !drawn) return;
 

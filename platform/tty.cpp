@@ -50,8 +50,9 @@ termios found_settings;
 std::atomic<Mode> current_mode = Mode::Released;
 std::atomic<bool> disturbed = false;
 std::atomic<bool> continued = false;
-// What a stop let go of, to be taken again once the program is back in the foreground.
-std::atomic<Mode> mode_before_stop = Mode::Released;
+// A stop let go of the terminal, and the program is yet to take it again: meanwhile its mode is
+// only noted.
+std::atomic<bool> let_go = false;
 // While it runs, a child has the terminal, and the program's ends and stops go to it first.
 std::atomic<pid_t> terminal_child = 0;
 bool motion_reported = false;
@@ -77,6 +78,24 @@ void EnterFullScreen() {
   Send(kEnterFullScreen);
   if (HasMouse()) Send(kMouseOn);
   motion_reported = false;
+}
+
+// What takes the terminal from one mode to the other.
+void Switch(Mode from, Mode to) {
+  if (from == to) return;
+  if (from == Mode::Released) {
+    Send(kEscapeBeforeAlt);
+    TakeKeyboard();
+  }
+  if (to == Mode::FullScreen) EnterFullScreen();
+  if (from == Mode::FullScreen) {
+    Send(kMouseOff);
+    Send(kLeaveFullScreen);
+  }
+  if (to == Mode::Released) {
+    Send(kAltAsFound);
+    tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
+  }
 }
 
 bool IsFault(int signal) { return std::ranges::count(kFaultSignals, signal) > 0; }
@@ -152,10 +171,8 @@ void OnStop(int signal) {
   if (const pid_t child = terminal_child; child > 0) {
     kill(child, signal);
   } else {
-    const Mode mode = current_mode;
-    SetMode(Mode::Released);
+    if (!let_go.exchange(true)) Switch(current_mode, Mode::Released);
     StopBy(signal);
-    if (mode != Mode::Released) mode_before_stop = mode;
     disturbed = true;
   }
   errno = error;
@@ -265,19 +282,7 @@ void SetMode(Mode mode) {
   if (mode == before) return;
   // A signal may come at any point here: the mode on record is never less than the real one.
   current_mode = std::max(mode, before);
-  if (before == Mode::Released) {
-    Send(kEscapeBeforeAlt);
-    TakeKeyboard();
-  }
-  if (mode == Mode::FullScreen) EnterFullScreen();
-  if (before == Mode::FullScreen) {
-    Send(kMouseOff);
-    Send(kLeaveFullScreen);
-  }
-  if (mode == Mode::Released) {
-    Send(kAltAsFound);
-    tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
-  }
+  if (!let_go) Switch(before, mode);
   current_mode = mode;
 }
 
@@ -319,7 +324,7 @@ void Reclaim() {
 }
 
 void ReportMotion(bool on) {
-  if (current_mode != Mode::FullScreen || on == motion_reported || !HasMouse()) return;
+  if (current_mode != Mode::FullScreen || let_go || on == motion_reported || !HasMouse()) return;
   motion_reported = on;
   Send(on ? kMotionOn : kMotionOff);
 }
@@ -346,15 +351,17 @@ WindowSize Size() {
   return {size.ws_row, size.ws_col};
 }
 
+bool HasTerminal() { return !let_go; }
+
 bool TakeDisturbance() {
-  // While the program was stopped, the user's shell had the terminal.
-  if (continued.exchange(false) && current_mode != Mode::Released) {
+  const bool went_on = continued.exchange(false);
+  // One that went on in the background would only be stopped again.
+  if (let_go) {
+    if (InForeground() && let_go.exchange(false)) Switch(Mode::Released, current_mode);
+  } else if (went_on && current_mode != Mode::Released) {
+    // A stop that cannot be caught left the terminal as it was, and the user's shell had it.
     TakeKeyboard();
     if (current_mode == Mode::FullScreen) EnterFullScreen();
-  }
-  // One that went on in the background would only be stopped again.
-  if (mode_before_stop != Mode::Released && InForeground()) {
-    SetMode(mode_before_stop.exchange(Mode::Released));
   }
   return disturbed.exchange(false);
 }

@@ -53,7 +53,11 @@ bool HasMouse();
 WindowSize Size();
 
 // True once after the window was resized or the program was stopped: it must be painted anew.
+// After a stop, the terminal is taken again here, once the program is in the foreground.
 bool TakeDisturbance();
+
+// False from a stop until the terminal has been taken again: the shell has it.
+bool HasTerminal();
 
 void Send(std::string_view bytes);
 

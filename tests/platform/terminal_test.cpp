@@ -28,6 +28,13 @@ class Terminal : public testing::Test {
     return session.emplace(scratch, PROBE, std::vector<std::string>{}, setting).Expect("log:");
   }
 
+  // The probe in a shell with job control, as the user has it, which runs this after it.
+  Session& InShell(std::string_view after, Setting setting = {}) {
+    setting.sent_before = "\x1b[?1036h\x1b[?1039l";
+    const std::string line = "set -m; " PROBE + std::string(after);
+    return session.emplace(scratch, "/bin/bash", std::vector<std::string>{"-c", line}, setting);
+  }
+
   void ExpectEscapeBeforeAlt() {
     EXPECT_TRUE(session->terminal().ModeSet(kMetaSendsEscape));
     EXPECT_TRUE(session->terminal().ModeSet(kAltSendsEscape));
@@ -116,9 +123,8 @@ TEST_F(Terminal, LeavesASignalThatWasIgnoredAtTheStartAsItWas) {
   ExpectPutBack();
 }
 
-// In a shell with job control, as the user has it: stopped, the program gives the shell its
-// prompt, and `fg` brings it back. A stop sent to a parent stops the child that has the terminal
-// first, and both go on.
+// Stopped, the program gives the shell its prompt, and `fg` brings it back. A stop sent to a parent
+// stops the child that has the terminal first, and both go on.
 TEST_F(Terminal, AStopPutsItBackAndGoingOnTakesItAgainAndPaintsItWhole) {
   scratch.WriteScript("child", "exec " PROBE);
   const struct {
@@ -131,11 +137,7 @@ TEST_F(Terminal, AStopPutsItBackAndGoingOnTakesItAgainAndPaintsItWhole) {
   };
   for (const auto& [signal, child, log] : cases) {
     SCOPED_TRACE(signal);
-    Setting setting{.environment = {{"COMSPEC", scratch.Path("child")}},
-                    .sent_before = "\x1b[?1036h\x1b[?1039l"};
-    session.emplace(scratch, "/bin/bash",
-                    std::vector<std::string>{"-c", "set -m; " PROBE "; echo stopped $?; read; fg"},
-                    setting);
+    InShell("; echo stopped $?; read; fg", {.environment = {{"COMSPEC", scratch.Path("child")}}});
     session->Expect("log:").Type(child).ExpectThat(
         "the child", [&] { return child.empty() || session->terminal().FullScreenLeft() == 1; });
     session->Expect("log:").ExpectThat("the mouse",
@@ -150,6 +152,13 @@ TEST_F(Terminal, AStopPutsItBackAndGoingOnTakesItAgainAndPaintsItWhole) {
     ExpectEscapeBeforeAlt();
     session->Type(child.empty() ? "q" : "qq").ExpectExit(0);
   }
+
+  // Started in the background, it stops as it first takes the terminal, and has it in the front.
+  InShell(" & wait; echo stopped; read; fg").Expect("stopped").Type("{Enter}");
+  session->ExpectAt({1, 1}, "Probe").Type("1").Expect("log: 49.");
+  ExpectEscapeBeforeAlt();
+  session->Type("q").ExpectExit(0);
+  ExpectPutBack();
 }
 
 // The child is one of ours, or the command interpreter, and the parent waits for its end.
