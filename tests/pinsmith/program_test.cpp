@@ -97,7 +97,8 @@ TEST_F(Pinsmith, GrowsNoFileOfALeagueThatCannotGrowWhole) {
 }
 
 TEST_F(Pinsmith, ShowsTheDebugScreenAfterAFaultAndPutsTheTerminalBack) {
-  Open().Signal(SIGABRT).Answer("Undetermined error in Pinsmith!", " ");
+  // An end asked for meanwhile waits until the report is done.
+  Open().Signal(SIGABRT).Expect("Undetermined error in Pinsmith!").Signal(SIGTERM).Type(" ");
   session->ExpectExit(128 + SIGABRT).Expect("Important Debug info").Expect("ExitCode   = 134");
   EXPECT_FALSE(session->terminal().OnFullScreen());
   EXPECT_TRUE(session->LineRestored());
