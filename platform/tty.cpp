@@ -302,7 +302,9 @@ int RunChild(const Command& command) {
       break;
     }
     if (!WIFSTOPPED(status)) break;
-    // The program stops with it, so that the shell that started the program has the terminal.
+    // One that gave the terminal back stops the program too, so that the shell that started the
+    // program has it. One that SIGSTOP froze is left to whoever froze it.
+    if (WSTOPSIG(status) == SIGSTOP) continue;
     StopBy(WSTOPSIG(status));
     kill(child, SIGCONT);
   }
