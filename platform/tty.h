@@ -19,7 +19,8 @@ enum class Mode {
   FullScreen,  // Keys, mouse and the whole window are ours.
 };
 
-// False when there is no terminal. From here on, any signal that ends the program releases it.
+// False when there is no terminal. From here on, any signal that ends the program releases it, and
+// a stop does until the program goes on; a signal that was not at its default is left as it was.
 bool Open();
 
 // From now on a fault (a crash or an abort) calls `report` with the signal's number, on the cleared
