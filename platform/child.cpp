@@ -35,7 +35,7 @@ SpawnError RunOnTerminal(const Command& command) {
   const IgnoredSignal interrupt(SIGINT);
   const IgnoredSignal quit(SIGQUIT);
   tty::SetMode(tty::Mode::Released);
-  const int status = Run(command);
+  const int status = tty::RunChild(command);
   tty::Reclaim();
 
   if (status >= 0) return SpawnError::None;

@@ -40,8 +40,10 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& setting
   return environment;
 }
 
-// Returns 0 or the error number. The child starts with every signal as it is by default.
-int Start(const Command& command, pid_t& child) {
+sigset_t ignored_for_children;
+
+// Returns 0 or the error number.
+int Spawn(const Command& command, pid_t& child) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (command.input >= 0) posix_spawn_file_actions_adddup2(&actions, command.input, STDIN_FILENO);
@@ -56,6 +58,9 @@ int Start(const Command& command, pid_t& child) {
   sigemptyset(&signals);
   posix_spawnattr_setsigmask(&attributes, &signals);
   sigfillset(&signals);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (sigismember(&ignored_for_children, signal) == 1) sigdelset(&signals, signal);
+  }
   posix_spawnattr_setsigdefault(&attributes, &signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
@@ -216,9 +221,25 @@ void SyncDirectoryOf(const std::string& native_path) {
   if (directory) fsync(directory.number());
 }
 
-int Run(const Command& command) {
+void KeepIgnoredSignalsForChildren() {
+  sigemptyset(&ignored_for_children);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    struct sigaction found {};
+    if (sigaction(signal, nullptr, &found) == 0 && found.sa_handler == SIG_IGN) {
+      sigaddset(&ignored_for_children, signal);
+    }
+  }
+}
+
+pid_t Start(const Command& command) {
   pid_t child = 0;
-  if (const int error = Start(command, child); error != 0) return -error;
+  const int error = Spawn(command, child);
+  return error == 0 ? child : -error;
+}
+
+int Run(const Command& command) {
+  const pid_t child = Start(command);
+  if (child < 0) return child;
   if (command.patience) WaitForProgress(child, command.input, *command.patience);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstddef>
@@ -73,8 +74,16 @@ struct Command {
   std::optional<std::chrono::milliseconds> patience;
 };
 
-// Runs the command, without a shell, to its end: 0 when it succeeded. A program that could not be
+// From now on a child starts with the signals that are ignored now still ignored, as a child of the
+// shell would, and with every other at its default. Call before the program ignores any itself.
+void KeepIgnoredSignalsForChildren();
+
+// Starts the command, without a shell, and gives the child's number. A program that could not be
 // started gives the negative error number.
+pid_t Start(const Command& command);
+
+// Runs the command to its end: 0 when it succeeded. A program that could not be started gives the
+// negative error number.
 int Run(const Command& command);
 
 }  // namespace pins

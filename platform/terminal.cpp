@@ -58,6 +58,8 @@ Screen& Display() {
 void Refresh() {
   last_refresh = Clock::now();
   const bool disturbed = tty::TakeDisturbance();
+  // Sent on in the background after a stop, it leaves the terminal to the shell.
+  if (!tty::HasTerminal()) return;
   const bool returning = tty::CurrentMode() != tty::Mode::FullScreen;
   if (returning && !drawn) return;
 

@@ -2,7 +2,8 @@
 //
 // It has two faces. The full screen shows `Display()`. The ordinary screen is the one with the
 // scrollback, where sheets, closing lines and the command interpreter appear; the full screen comes
-// back from it with the next drawing. However the program ends, the terminal is put back as it was.
+// back from it with the next drawing. However the program ends, the terminal is put back as it was,
+// and a stop puts it back until the program goes on.
 #pragma once
 
 #include <string_view>

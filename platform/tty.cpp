@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/posix.h"
 #include "platform/text.h"
@@ -41,14 +43,22 @@ constexpr std::array kEndingSignals = {
     SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,  SIGPWR,  SIGSYS};
 // Those that tell of a fault in the program, not of a wish to end it.
 constexpr std::array kFaultSignals = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
+// Those that stop a program by default and can be caught.
+constexpr std::array kStopSignals = {SIGTSTP, SIGTTIN, SIGTTOU};
 
 termios found_settings;
 std::atomic<Mode> current_mode = Mode::Released;
 std::atomic<bool> disturbed = false;
 std::atomic<bool> continued = false;
+// A stop let go of the terminal, and the program is yet to take it again: meanwhile its mode is
+// only noted.
+std::atomic<bool> let_go = false;
+// While it runs, a child has the terminal, and the program's ends and stops go to it first.
+std::atomic<pid_t> terminal_child = 0;
 bool motion_reported = false;
 sigset_t mask_while_waiting;
-std::array<struct sigaction, NSIG> earlier_actions;
+// What a handler holds off while it runs: the ends and stops that are not faults.
+sigset_t held_off;
 std::atomic<void (*)(int)> fault_report = nullptr;
 // Where a signal handler can find it without taking memory.
 std::array<char, PATH_MAX> file_to_remove{};
@@ -70,6 +80,24 @@ void EnterFullScreen() {
   motion_reported = false;
 }
 
+// What takes the terminal from one mode to the other.
+void Switch(Mode from, Mode to) {
+  if (from == to) return;
+  if (from == Mode::Released) {
+    Send(kEscapeBeforeAlt);
+    TakeKeyboard();
+  }
+  if (to == Mode::FullScreen) EnterFullScreen();
+  if (from == Mode::FullScreen) {
+    Send(kMouseOff);
+    Send(kLeaveFullScreen);
+  }
+  if (to == Mode::Released) {
+    Send(kAltAsFound);
+    tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
+  }
+}
+
 bool IsFault(int signal) { return std::ranges::count(kFaultSignals, signal) > 0; }
 
 void ClearOrdinaryScreen() {
@@ -77,8 +105,48 @@ void ClearOrdinaryScreen() {
   Send("\x1b[H");
 }
 
+bool InForeground() {
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground < 0 || foreground == getpgrp();
+}
+
+// Mouse reports and ESC before Alt, which a child that died may have left switched on.
+void SwitchOffWhatAChildLeft() {
+  Send(kMouseOff);
+  Send(kAltAsFound);
+}
+
+// Stops the program as the signal does by default, even where it is caught or ignored, and returns
+// once the program goes on.
+void StopBy(int signal) {
+  struct sigaction by_default {};
+  by_default.sa_handler = SIG_DFL;
+  struct sigaction before {};
+  sigaction(signal, &by_default, &before);
+  sigset_t just_this;
+  sigemptyset(&just_this);
+  sigaddset(&just_this, signal);
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, &just_this, &mask);
+  raise(signal);
+  sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  sigaction(signal, &before, nullptr);
+}
+
+// The child ends the same way and puts the terminal back itself; a stopped one goes on to do so.
+void EndChildFirst(int signal) {
+  const pid_t child = terminal_child.exchange(0);
+  if (child <= 0) return;
+  kill(child, signal);
+  kill(child, SIGCONT);
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) continue;
+  SwitchOffWhatAChildLeft();
+}
+
 // A fault in the report itself comes back here without one, and so only ends the program.
 void OnEndingSignal(int signal) {
+  EndChildFirst(signal);
   void (*const report)(int) = fault_report.exchange(nullptr);
   if (report && current_mode != Mode::Released && IsFault(signal)) {
     SetMode(Mode::Ordinary);
@@ -87,8 +155,27 @@ void OnEndingSignal(int signal) {
   }
   SetMode(Mode::Released);
   RemoveFileAtEnd();
-  sigaction(signal, &earlier_actions[signal], nullptr);
+  std::signal(signal, SIG_DFL);
   raise(signal);
+}
+
+// Another process may send it and have it ignored, but a fault of the program's own is a crash.
+void OnFaultIgnoredAtStart(int signal, siginfo_t* info, void* /*context*/) {
+  const bool sent = info->si_code <= 0 && info->si_pid != getpid();
+  if (!sent) OnEndingSignal(signal);
+}
+
+// A child that has the terminal stops in the program's place, which then follows it.
+void OnStop(int signal) {
+  const int error = errno;
+  if (const pid_t child = terminal_child; child > 0) {
+    kill(child, signal);
+  } else {
+    if (!let_go.exchange(true)) Switch(current_mode, Mode::Released);
+    StopBy(signal);
+    disturbed = true;
+  }
+  errno = error;
 }
 
 void OnDisturbance(int signal) {
@@ -96,12 +183,32 @@ void OnDisturbance(int signal) {
   if (signal == SIGCONT) continued = true;
 }
 
-void Handle(int signal, void (*handler)(int)) {
+struct sigaction ActionFor(int signal) {
   struct sigaction action {};
-  action.sa_handler = handler;
+  action.sa_mask = held_off;
   // A fault must get through even while the handler runs.
   action.sa_flags = SA_ONSTACK | (IsFault(signal) ? SA_NODEFER : 0);
-  sigaction(signal, &action, &earlier_actions[signal]);
+  return action;
+}
+
+void Handle(int signal, void (*handler)(int)) {
+  struct sigaction action = ActionFor(signal);
+  action.sa_handler = handler;
+  sigaction(signal, &action, nullptr);
+}
+
+// One that was not at its default when the program started is left as it was: ignored by the shell
+// that started it, or caught by a profiler.
+void HandleIfAtDefault(int signal, void (*handler)(int)) {
+  struct sigaction found {};
+  if (sigaction(signal, nullptr, &found) != 0) return;
+  if (found.sa_handler == SIG_DFL) Handle(signal, handler);
+  if (found.sa_handler == SIG_IGN && IsFault(signal)) {
+    struct sigaction action = ActionFor(signal);
+    action.sa_sigaction = OnFaultIgnoredAtStart;
+    action.sa_flags |= SA_SIGINFO;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 void HandleSignals() {
@@ -110,9 +217,18 @@ void HandleSignals() {
   const stack_t stack{.ss_sp = signal_stack.data(), .ss_size = signal_stack.size()};
   sigaltstack(&stack, nullptr);
 
-  for (const int signal : kEndingSignals) Handle(signal, OnEndingSignal);
+  KeepIgnoredSignalsForChildren();
+  std::vector<int> ending(kEndingSignals.begin(), kEndingSignals.end());
   // Those that the C library keeps for itself lie below this range.
-  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) Handle(signal, OnEndingSignal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
+  sigemptyset(&held_off);
+  for (const int signal : ending) {
+    if (!IsFault(signal)) sigaddset(&held_off, signal);
+  }
+  for (const int signal : kStopSignals) sigaddset(&held_off, signal);
+
+  for (const int signal : ending) HandleIfAtDefault(signal, OnEndingSignal);
+  for (const int signal : kStopSignals) HandleIfAtDefault(signal, OnStop);
   // These two come back as failed writes instead.
   for (const int signal : {SIGPIPE, SIGXFSZ}) Handle(signal, SIG_IGN);
 
@@ -166,33 +282,51 @@ void SetMode(Mode mode) {
   if (mode == before) return;
   // A signal may come at any point here: the mode on record is never less than the real one.
   current_mode = std::max(mode, before);
-  if (before == Mode::Released) {
-    Send(kEscapeBeforeAlt);
-    TakeKeyboard();
-  }
-  if (mode == Mode::FullScreen) EnterFullScreen();
-  if (before == Mode::FullScreen) {
-    Send(kMouseOff);
-    Send(kLeaveFullScreen);
-  }
-  if (mode == Mode::Released) {
-    Send(kAltAsFound);
-    tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
-  }
+  if (!let_go) Switch(before, mode);
   current_mode = mode;
 }
 
+int RunChild(const Command& command) {
+  // No end or stop may come between the start and the note of who has the terminal.
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, &held_off, &mask);
+  const pid_t child = Start(command);
+  if (child > 0) terminal_child = child;
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  if (child < 0) return child;
+
+  int status = 0;
+  while (true) {
+    if (waitpid(child, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (!WIFSTOPPED(status)) break;
+    // One that gave the terminal back stops the program too, so that the shell that started the
+    // program has it. One that SIGSTOP froze is left to whoever froze it.
+    if (WSTOPSIG(status) == SIGSTOP) continue;
+    StopBy(WSTOPSIG(status));
+    kill(child, SIGCONT);
+  }
+  terminal_child = 0;
+  return status;
+}
+
 void Reclaim() {
-  const auto earlier = std::signal(SIGTTOU, SIG_IGN);
+  // Held off, the signal that a process out of the foreground gets for this would not stop it.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTTOU);
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, &stop, &mask);
   tcsetpgrp(STDIN_FILENO, getpgrp());
-  std::signal(SIGTTOU, earlier);
-  Send(kMouseOff);
-  Send(kAltAsFound);
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  SwitchOffWhatAChildLeft();
   SetMode(Mode::Ordinary);
 }
 
 void ReportMotion(bool on) {
-  if (current_mode != Mode::FullScreen || on == motion_reported || !HasMouse()) return;
+  if (current_mode != Mode::FullScreen || let_go || on == motion_reported || !HasMouse()) return;
   motion_reported = on;
   Send(on ? kMotionOn : kMotionOff);
 }
@@ -219,9 +353,15 @@ WindowSize Size() {
   return {size.ws_row, size.ws_col};
 }
 
+bool HasTerminal() { return !let_go; }
+
 bool TakeDisturbance() {
-  // While the program was stopped, the user's shell had the terminal.
-  if (continued.exchange(false) && current_mode != Mode::Released) {
+  const bool went_on = continued.exchange(false);
+  // One that went on in the background would only be stopped again.
+  if (let_go) {
+    if (InForeground() && let_go.exchange(false)) Switch(Mode::Released, current_mode);
+  } else if (went_on && current_mode != Mode::Released) {
+    // A stop that cannot be caught left the terminal as it was, and the user's shell had it.
     TakeKeyboard();
     if (current_mode == Mode::FullScreen) EnterFullScreen();
   }

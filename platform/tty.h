@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/painter.h"
+#include "platform/posix.h"
 
 namespace pins::tty {
 
@@ -18,7 +19,8 @@ enum class Mode {
   FullScreen,  // Keys, mouse and the whole window are ours.
 };
 
-// False when there is no terminal. From here on, any signal that ends the program releases it.
+// False when there is no terminal. From here on, any signal that ends the program releases it, and
+// a stop does until the program goes on; a signal that was not at its default is left as it was.
 bool Open();
 
 // From now on a fault (a crash or an abort) calls `report` with the signal's number, on the cleared
@@ -35,6 +37,11 @@ void AwaitByte();
 Mode CurrentMode();
 void SetMode(Mode mode);
 
+// Runs the command as `Run` does, with the terminal, released for it, until the child ends. An end
+// or a stop that the program is sent goes to the child first: the program ends once the child has,
+// stops when the child stops, and takes it along when it goes on.
+int RunChild(const Command& command);
+
 // Takes the keyboard back from a child that kept it, and undoes what one that died left switched
 // on.
 void Reclaim();
@@ -47,7 +54,11 @@ bool HasMouse();
 WindowSize Size();
 
 // True once after the window was resized or the program was stopped: it must be painted anew.
+// After a stop, the terminal is taken again here, once the program is in the foreground.
 bool TakeDisturbance();
+
+// False from a stop until the terminal has been taken again: the shell has it.
+bool HasTerminal();
 
 void Send(std::string_view bytes);
 

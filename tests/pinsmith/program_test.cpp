@@ -105,7 +105,8 @@ TEST_F(Pinsmith, GrowsNoFileOfALeagueThatCannotGrowWhole) {
 }
 
 TEST_F(Pinsmith, ShowsTheDebugScreenAfterAFaultAndPutsTheTerminalBack) {
-  Open().Signal(SIGABRT).Answer("Undetermined error in Pinsmith!", " ");
+  // An end asked for meanwhile waits until the report is done.
+  Open().Signal(SIGABRT).Expect("Undetermined error in Pinsmith!").Signal(SIGTERM).Type(" ");
   session->ExpectExit(128 + SIGABRT).Expect("Important Debug info").Expect("ExitCode   = 134");
   EXPECT_FALSE(session->terminal().OnFullScreen());
   EXPECT_TRUE(session->LineRestored());
@@ -124,6 +125,16 @@ TEST_F(Pinsmith, ShowsTheDebugScreenAfterAFaultAndPutsTheTerminalBack) {
     EXPECT_TRUE(session->LineRestored());
     EXPECT_FALSE(scratch.Has(kPageFile));
   }
+}
+
+// As `nohup` or a shell's `trap ''` leaves them.
+TEST_F(Pinsmith, KeepsItsHelpPageAndTheScreenWhenSentASignalThatWasIgnoredAtTheStart) {
+  Open({"/F:TEST"}, {.ignored_signals = {SIGHUP, SIGTERM}});
+  session->Type("I").Answer("Program Information", " H").Expect("Main Menu: Editing a League");
+  session->Signal(SIGTERM).Signal(SIGHUP).Type("{Esc}").ExpectGone("Main Menu: Editing");
+  EXPECT_TRUE(scratch.Has(kPageFile));
+  EXPECT_EQ(session->terminal().FullScreenLeft(), 0);
+  session->Type("I").Answer("Program Information", " H").Expect("Main Menu: Editing a League");
 }
 
 // As a failed copy leaves them: cut in a record, or by whole records. The team form carries a

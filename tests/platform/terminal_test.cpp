@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "tests/support/session.h"
 
@@ -23,6 +26,13 @@ class Terminal : public testing::Test {
   Session& Start(Setting setting = {}) {
     setting.sent_before = "\x1b[?1036h\x1b[?1039l";
     return session.emplace(scratch, PROBE, std::vector<std::string>{}, setting).Expect("log:");
+  }
+
+  // The probe in a shell with job control, as the user has it, which runs this after it.
+  Session& InShell(std::string_view after, Setting setting = {}) {
+    setting.sent_before = "\x1b[?1036h\x1b[?1039l";
+    const std::string line = "set -m; " PROBE + std::string(after);
+    return session.emplace(scratch, "/bin/bash", std::vector<std::string>{"-c", line}, setting);
   }
 
   void ExpectEscapeBeforeAlt() {
@@ -85,6 +95,82 @@ TEST_F(Terminal, IsPutBackHoweverTheProgramEnds) {
     SCOPED_TRACE(signal);
     Start().Signal(signal).ExpectEndedBy(signal);
     ExpectPutBack();
+  }
+}
+
+// As `nohup` or a shell's `trap ''` leaves them; SIGPROF as a profiler does. A crash is a crash all
+// the same.
+TEST_F(Terminal, LeavesASignalThatWasIgnoredAtTheStartAsItWas) {
+  const std::vector<int> ignored = {SIGHUP, SIGINT, SIGTERM, SIGPROF, SIGRTMIN, SIGTSTP};
+  Start({.ignored_signals = ignored});
+  for (const int signal : ignored) session->Signal(signal);
+  session->Type("1").Expect("log: 49.");
+  EXPECT_EQ(session->terminal().FullScreenLeft(), 0);
+  ExpectEscapeBeforeAlt();
+
+  // A child starts with them ignored too, and with the rest at their default; the C library keeps
+  // those below the real-time ones for itself.
+  scratch.WriteScript("child", "sed -n 's/^SigIgn:\\t//p' /proc/$$/status >got");
+  session->Type("c").Expect("spawn0.");
+  std::uint64_t expected = 0;
+  for (const int signal : ignored) expected |= 1ULL << (signal - 1);
+  std::uint64_t libraries = 0;
+  for (int signal = 32; signal < SIGRTMIN; ++signal) libraries |= 1ULL << (signal - 1);
+  EXPECT_EQ(std::stoull(scratch.Read("got"), nullptr, 16) & ~libraries, expected);
+
+  Start({.ignored_signals = {SIGSEGV, SIGABRT}}).Signal(SIGSEGV).Type("1").Expect("log: 49.");
+  session->Type("a").ExpectEndedBy(SIGABRT);
+  ExpectPutBack();
+}
+
+// Stopped, the program gives the shell its prompt, and `fg` brings it back. A stop sent to a parent
+// stops the child that has the terminal first, and both go on.
+TEST_F(Terminal, AStopPutsItBackAndGoingOnTakesItAgainAndPaintsItWhole) {
+  scratch.WriteScript("child", "exec " PROBE);
+  const struct {
+    int signal;
+    std::string_view child;  // The key that starts one, and what it shows once it is back.
+    std::string_view log;
+  } cases[] = {
+      {SIGTSTP, "", "log: 49."},      {SIGTTIN, "", "log: 49."},  {SIGTTOU, "", "log: 49."},
+      {SIGTSTP, "c", "log: 107 49."}, {SIGTTIN, "i", "log: 49."},
+  };
+  for (const auto& [signal, child, log] : cases) {
+    SCOPED_TRACE(signal);
+    InShell("; echo stopped $?; read; fg", {.environment = {{"COMSPEC", scratch.Path("child")}}});
+    session->Expect("log:").Type(child).ExpectThat(
+        "the child", [&] { return child.empty() || session->terminal().FullScreenLeft() == 1; });
+    session->Expect("log:").ExpectThat("the mouse",
+                                       [&] { return session->terminal().ReportsMouse(); });
+    kill(session->Foreground(), signal);
+    session->Expect("stopped " + std::to_string(128 + signal));
+    ExpectPutBack();
+
+    session->Type("{Enter}").ExpectAt({1, 1}, "Probe").ExpectAt({24, 1}, "row 24");
+    session->Type("1").Expect(log);
+    EXPECT_TRUE(session->terminal().ReportsMouse());
+    ExpectEscapeBeforeAlt();
+    session->Type(child.empty() ? "q" : "qq").ExpectExit(0);
+  }
+
+  // Started in the background, it stops as it first takes the terminal, and has it in the front.
+  InShell(" & wait; echo stopped; read; fg").Expect("stopped").Type("{Enter}");
+  session->ExpectAt({1, 1}, "Probe").Type("1").Expect("log: 49.");
+  ExpectEscapeBeforeAlt();
+  session->Type("q").ExpectExit(0);
+  ExpectPutBack();
+}
+
+// The child is one of ours, or the command interpreter, and the parent waits for its end.
+TEST_F(Terminal, AnEndThatAParentIsSentEndsItsChildFirst) {
+  scratch.WriteScript("child", "exec " PROBE);
+  for (const auto& [signal, child, log] :
+       {std::tuple(SIGTERM, "c", "log: 107 49."), {SIGHUP, "i", "log: 49."}}) {
+    SCOPED_TRACE(signal);
+    Start({.environment = {{"COMSPEC", scratch.Path("child")}}}).Type(child).Type("1").Expect(log);
+    session->Signal(signal).ExpectEndedBy(signal);
+    ExpectPutBack();
+    EXPECT_EQ(kill(-session->pid(), 0), -1) << "a process of the program's is left";
   }
 }
 

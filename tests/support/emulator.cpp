@@ -137,7 +137,10 @@ VTermScreenCell Emulator::CellAt(Position at) const {
 
 int Emulator::OnProperty(VTermProp property, VTermValue* value, void* self) {
   auto& emulator = *static_cast<Emulator*>(self);
-  if (property == VTERM_PROP_ALTSCREEN) emulator.full_screen_ = value->boolean != 0;
+  if (property == VTERM_PROP_ALTSCREEN) {
+    if (emulator.full_screen_ && value->boolean == 0) ++emulator.full_screen_left_;
+    emulator.full_screen_ = value->boolean != 0;
+  }
   if (property == VTERM_PROP_CURSORVISIBLE) emulator.cursor_visible_ = value->boolean != 0;
   if (property == VTERM_PROP_MOUSE) emulator.mouse_ = value->number;
   return 1;

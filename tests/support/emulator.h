@@ -41,6 +41,8 @@ class Emulator {
   std::optional<Position> CursorAt() const;
 
   bool OnFullScreen() const { return full_screen_; }
+  // How often the full screen was left for the ordinary one.
+  int FullScreenLeft() const { return full_screen_left_; }
   bool ReportsMouse() const { return mouse_ != VTERM_PROP_MOUSE_NONE; }
   bool ReportsMotion() const { return mouse_ == VTERM_PROP_MOUSE_MOVE; }
   // One of xterm's private modes, which it also saves and restores.
@@ -64,6 +66,7 @@ class Emulator {
   std::string recent_;
   bool in_frame_ = false;
   bool full_screen_ = false;
+  int full_screen_left_ = 0;
   bool cursor_visible_ = true;
   int mouse_ = VTERM_PROP_MOUSE_NONE;
   std::map<int, bool> modes_;

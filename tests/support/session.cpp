@@ -72,6 +72,8 @@ winsize WindowOf(int rows, int columns) {
                               {"COMSPEC", "/bin/true"},
                               {"PINTALLY_PRINTER", scratch.Path("printer")}});
   for (const auto& [name, value] : setting.environment) setenv(name.c_str(), value.c_str(), 1);
+  for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+  for (const int signal : setting.ignored_signals) std::signal(signal, SIG_IGN);
   std::vector<char*> pointers;
   for (std::string& word : words) pointers.push_back(word.data());
   pointers.push_back(nullptr);
@@ -239,6 +241,8 @@ bool Session::Ended() {
   }
   return exit_code_.has_value();
 }
+
+pid_t Session::Foreground() const { return tcgetpgrp(line_); }
 
 std::string Session::Status(std::string_view name) const {
   std::ifstream status("/proc/" + std::to_string(child_) + "/status");

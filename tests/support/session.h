@@ -38,6 +38,9 @@ struct Setting {
   std::chrono::seconds patience{15};
   // Where below the scratch directory the program starts.
   std::string directory;
+  // Signals that it starts with ignored, as `nohup` or a shell's `trap ''` leaves them. All others
+  // are at their default.
+  std::vector<int> ignored_signals;
 };
 
 class Session {
@@ -88,6 +91,8 @@ class Session {
 
   const Emulator& terminal() const { return emulator_; }
   pid_t pid() const { return child_; }
+  // The process group that the terminal belongs to: the program's own, or its job's in a shell.
+  pid_t Foreground() const;
   bool Ended();
   std::optional<int> exit_code() const { return exit_code_; }
   // When the program was started, and when it last sent something.
