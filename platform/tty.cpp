@@ -9,7 +9,6 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <tuple>
@@ -50,12 +49,10 @@ bool motion_reported = false;
 sigset_t mask_while_waiting;
 std::array<struct sigaction, NSIG> earlier_actions;
 std::atomic<void (*)(int)> fault_report = nullptr;
-// Where a signal handler can find it without taking memory.
-std::array<char, PATH_MAX> file_to_remove{};
-std::atomic<bool> removes_file = false;
+std::atomic<void (*)()> end_step = nullptr;
 
-void RemoveFileAtEnd() {
-  if (removes_file.exchange(false)) unlink(file_to_remove.data());
+void RunEndStep() {
+  if (void (*const step)() = end_step.exchange(nullptr)) step();
 }
 
 void TakeKeyboard() {
@@ -86,7 +83,7 @@ void OnEndingSignal(int signal) {
     report(signal);
   }
   SetMode(Mode::Released);
-  RemoveFileAtEnd();
+  RunEndStep();
   sigaction(signal, &earlier_actions[signal], nullptr);
   raise(signal);
 }
@@ -145,12 +142,9 @@ bool Open() {
 
 void OnFault(void (*report)(int signal)) { fault_report = report; }
 
-void RemoveAtEnd(std::string_view native_path) {
-  removes_file = false;
-  if (native_path.size() >= file_to_remove.size()) return;
-  *std::ranges::copy(native_path, file_to_remove.begin()).out = '\0';
-  [[maybe_unused]] static const int registered = std::atexit(RemoveFileAtEnd);
-  removes_file = true;
+void AtEnd(void (*step)()) {
+  [[maybe_unused]] static const int registered = std::atexit(RunEndStep);
+  end_step = step;
 }
 
 void AwaitByte() {
