@@ -48,23 +48,25 @@ TEST_F(ScratchFiles, OneThatHoldsTheBytesAlreadyIsLeftAsItWas) {
 
 // Where others may write the folder, one of them may put a copy there, and change it later.
 TEST_F(ScratchFiles, OneThereIsKeptOnlyWhereItIsTheUsersAloneAndItsRightsAreNeverTaken) {
+  const uid_t user = geteuid();
+  const uid_t other = user + 1;
   const struct {
     std::string_view what, bytes;
     mode_t mode;
     uid_t owner;
     bool linked, kept;
   } cases[] = {
-      {"the user's alone", "pages", 0644, geteuid(), false, true},
-      {"writable by all", "pages", 0666, geteuid(), false, false},
-      {"writable by its group", "pages", 0664, geteuid(), false, false},
-      {"with a second link", "pages", 0644, geteuid(), true, false},
-      {"another user's", "pages", 0644, 65534, false, false},
-      {"writable by all, of other bytes", "PAGES", 0666, geteuid(), false, false},
-      {"another user's, of other bytes", "PAGES", 0666, 65534, false, false},
+      {"the user's alone", "pages", 0644, user, false, true},
+      {"writable by all", "pages", 0666, user, false, false},
+      {"writable by its group", "pages", 0664, user, false, false},
+      {"with a second link", "pages", 0644, user, true, false},
+      {"another user's", "pages", 0644, other, false, false},
+      {"writable by all, of other bytes", "PAGES", 0666, user, false, false},
+      {"another user's, of other bytes", "PAGES", 0666, other, false, false},
   };
   for (const auto& planted : cases) {
     SCOPED_TRACE(planted.what);
-    if (planted.owner != geteuid() && geteuid() != 0) continue;  // Only root can give one away.
+    if (planted.owner != user && user != 0) continue;  // Only root can give one away.
     scratch.Remove("pages");
     scratch.Remove("link");
     scratch.Write("pages", planted.bytes);
