@@ -27,14 +27,6 @@ std::string FullDirectory(const std::string& native_path) {
   return WithSeparator(directory);
 }
 
-// Whether a plain file, not a link, of just these bytes is there.
-bool HoldsAlready(std::string_view path, std::string_view bytes) {
-  const Result<Descriptor> file = Open(path, O_RDONLY | O_NOFOLLOW);
-  if (!file || SizeOf(*file) != bytes.size()) return false;
-  const Result<std::string> held = ReadAt(*file, 0, bytes.size());
-  return held && *held == bytes;
-}
-
 }  // namespace
 
 std::string WithSeparator(std::string_view directory) {
@@ -103,17 +95,6 @@ Result<std::string> ReadFilePart(std::string_view path, std::size_t offset, std:
 Error ReplaceFile(std::string_view path, std::string_view bytes, AtLink at_link) {
   const FileUpdate update{
       .path = std::string(path), .bytes = std::string(bytes), .at_link = at_link};
-  return ReplaceFiles({&update, 1}, {}).error;
-}
-
-Error ReplaceScratchFile(std::string_view path, std::string_view bytes) {
-  // One left by a run that was killed, or kept by one still running here, most often holds these
-  // bytes already. Reading it is quicker than freeing it for a copy.
-  if (HoldsAlready(path, bytes)) return Error::None;
-  const FileUpdate update{.path = std::string(path),
-                          .bytes = std::string(bytes),
-                          .at_link = AtLink::Replace,
-                          .scratch = true};
   return ReplaceFiles({&update, 1}, {}).error;
 }
 

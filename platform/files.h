@@ -78,11 +78,6 @@ enum class AtLink { Follow, Replace };
 // Creates the file or replaces it whole. Whatever goes wrong, it is the old file or the new one.
 Error ReplaceFile(std::string_view path, std::string_view bytes, AtLink at_link = AtLink::Follow);
 
-// The same for a file of the program's own that it can make again: a link in its place is replaced,
-// and it is written without waiting for the disk, so a failing machine may lose it. A plain file
-// that holds the bytes already is left as it is.
-Error ReplaceScratchFile(std::string_view path, std::string_view bytes);
-
 // Writes `record` after the last whole record of its size, over any fragment. A missing file is
 // created. A failure leaves no part of the record behind.
 Error AppendRecord(std::string_view path, std::string_view record);

@@ -7,7 +7,6 @@
 
 #include "platform/code_page.h"
 #include "platform/painter.h"
-#include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/tty.h"
 #include "platform/window.h"
@@ -44,10 +43,6 @@ void OpenTerminal(std::string_view program) {
 void EndProgram(ExitCode code) {
   tty::SetMode(tty::Mode::Released);
   std::exit(static_cast<int>(code));
-}
-
-void RemoveAtEnd(std::string_view path) {
-  if (const Result<std::string> native = NativePath(path)) tty::RemoveAtEnd(*native);
 }
 
 Screen& Display() {

@@ -19,10 +19,6 @@ void OpenTerminal(std::string_view program);
 
 [[noreturn]] void EndProgram(ExitCode code);
 
-// From now on the file goes when the program ends, however it ends: a signal too. It is for a
-// scratch file that the program keeps while it runs, one at a time.
-void RemoveAtEnd(std::string_view path);
-
 // The screen to draw on. The user sees it when the program next waits.
 Screen& Display();
 

@@ -10,7 +10,6 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <tuple>
@@ -60,12 +59,10 @@ sigset_t mask_while_waiting;
 // What a handler holds off while it runs: the ends and stops that are not faults.
 sigset_t held_off;
 std::atomic<void (*)(int)> fault_report = nullptr;
-// Where a signal handler can find it without taking memory.
-std::array<char, PATH_MAX> file_to_remove{};
-std::atomic<bool> removes_file = false;
+std::atomic<void (*)()> end_step = nullptr;
 
-void RemoveFileAtEnd() {
-  if (removes_file.exchange(false)) unlink(file_to_remove.data());
+void RunEndStep() {
+  if (void (*const step)() = end_step.exchange(nullptr)) step();
 }
 
 void TakeKeyboard() {
@@ -154,7 +151,7 @@ void OnEndingSignal(int signal) {
     report(signal);
   }
   SetMode(Mode::Released);
-  RemoveFileAtEnd();
+  RunEndStep();
   std::signal(signal, SIG_DFL);
   raise(signal);
 }
@@ -261,12 +258,9 @@ bool Open() {
 
 void OnFault(void (*report)(int signal)) { fault_report = report; }
 
-void RemoveAtEnd(std::string_view native_path) {
-  removes_file = false;
-  if (native_path.size() >= file_to_remove.size()) return;
-  *std::ranges::copy(native_path, file_to_remove.begin()).out = '\0';
-  [[maybe_unused]] static const int registered = std::atexit(RemoveFileAtEnd);
-  removes_file = true;
+void AtEnd(void (*step)()) {
+  [[maybe_unused]] static const int registered = std::atexit(RunEndStep);
+  end_step = step;
 }
 
 void AwaitByte() {

@@ -27,9 +27,9 @@ bool Open();
 // ordinary screen, before the terminal is released. It runs in the signal handler.
 void OnFault(void (*report)(int signal));
 
-// From now on the file at this native path goes when the program ends, at its exit or by a signal
-// that ends it. One file at a time.
-void RemoveAtEnd(std::string_view native_path);
+// From now on `step` runs when the program ends, at its exit or by a signal that ends it, so it may
+// do only what a signal handler may. One step at a time.
+void AtEnd(void (*step)());
 
 // Forgets the keys typed ahead and waits for the next byte, in a signal handler too.
 void AwaitByte();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/code_page.h"
 #include "platform/files.h"
@@ -25,15 +26,12 @@ constexpr std::array<HotSpot, 3> kKeyLine = {{
     {{{25, 61}, {25, 79}}, Key::Escape},
 }};
 
-// Gives the number of pages.
-Result<int> UnpackHelp(std::string_view packed_name) {
+Result<ScratchFile> UnpackHelp(std::string_view packed_name) {
   const Result<std::string> packed = ReadFile(ShippedFile(packed_name));
   if (!packed) return packed.error();
   const Result<std::string> pages = lzhuf::Unpack(*packed);
   if (!pages) return pages.error();
-  if (const Error error = ReplaceScratchFile(HelpPageFile, *pages); Failed(error)) return error;
-  RemoveAtEnd(HelpPageFile);
-  return static_cast<int>(pages->size() / HelpPage::kRecordSize);
+  return ScratchFile::Make(HelpPageFile, *pages);
 }
 
 void HelpWaitAnyKey() {
@@ -53,7 +51,7 @@ void HelpFileMissing() {
 bool DisplayHelpPage(const Help& help, int number) {
   if (number < 1 || number > help.page_count) return false;
   const Result<std::string> record =
-      ReadFilePart(HelpPageFile, (number - 1) * HelpPage::kRecordSize, HelpPage::kRecordSize);
+      help.pages.Read((number - 1) * HelpPage::kRecordSize, HelpPage::kRecordSize);
   if (!record) return false;
 
   const HelpPage page = RestoreHelpText(*record);
@@ -82,9 +80,10 @@ Key ReadPagingKey() {
 }  // namespace
 
 Help OpenHelp(Attribute colour, std::string_view packed_name) {
-  const Result<int> page_count = UnpackHelp(packed_name);
-  if (!page_count) HelpFileMissing();
-  return {colour, *page_count};
+  Result<ScratchFile> pages = UnpackHelp(packed_name);
+  if (!pages) HelpFileMissing();
+  const auto page_count = static_cast<int>(pages->size() / HelpPage::kRecordSize);
+  return {colour, page_count, std::move(*pages)};
 }
 
 void ShowHelpPage(const Help& help, int number) {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/scratch_file.h"
 #include "platform/screen.h"
 
 namespace pins {
@@ -11,10 +12,11 @@ namespace pins {
 struct Help {
   Attribute colour = 0;
   int page_count = 0;  // None when the help is missing.
+  ScratchFile pages;
 };
 
 // Unpacks the shipped file into a page file in the current directory, which goes when the
-// program ends.
+// program ends. The pages are read from the file made then, whatever later lies under its name.
 Help OpenHelp(Attribute colour, std::string_view packed_name);
 
 // Shows one page until a key or a click.

@@ -37,6 +37,23 @@ TEST_F(Pinsmith, PicksALeagueAndEndsOnRequest) {
   EXPECT_EQ(scratch.Read("kept"), "kept");
 }
 
+// The help of each stays while it runs, whichever ends first, and the last to end removes it.
+TEST_F(Pinsmith, TwoInOneFolderKeepTheirHelpUntilBothHaveEnded) {
+  for (const bool first_ends_first : {true, false}) {
+    SCOPED_TRACE(first_ends_first);
+    Open();
+    Session other(scratch, "pinsmith", {"/F:TEST"});
+    other.Answer("Press ENTER to", "{Enter}").Expect("Main Menu");
+    Session& ending = first_ends_first ? *session : other;
+    Session& staying = first_ends_first ? other : *session;
+    ending.Type("EY").ExpectExit(0);
+    EXPECT_TRUE(scratch.Has(kPageFile));
+    staying.Type("I").Answer("Program Information", " H").Answer("Editing a League", "{Esc}");
+    staying.Expect("Main Menu").Type("EY").ExpectExit(0);
+    EXPECT_FALSE(scratch.Has(kPageFile));
+  }
+}
+
 TEST_F(Pinsmith, AsksForAnotherPathUntilItFindsALeague) {
   scratch.Write("mon day_1/MON.CTL", "");
   Start({})

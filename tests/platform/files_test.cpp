@@ -146,27 +146,6 @@ TEST_F(Files, ALinkInThePlaceOfABackupOrAProgramsOwnFileIsReplaced) {
   EXPECT_FALSE(fs::is_symlink(Path("backup")));
 }
 
-TEST_F(Files, AProgramsOwnFileThatHoldsItsBytesAlreadyIsLeftAsItWas) {
-  const auto inode = [&](std::string_view name) {
-    struct stat status {};
-    lstat(Path(name).c_str(), &status);
-    return status.st_ino;
-  };
-  for (const char* name : {"same", "kept"}) scratch.Write(name, "pages");
-  fs::create_symlink("kept", Path("link"));
-  scratch.Write("longer", "pages!");
-  scratch.Write("other", "PAGES");
-  const ino_t same = inode("same");
-  for (const char* name : {"same", "link", "longer", "other"}) {
-    EXPECT_EQ(ReplaceScratchFile(Path(name), "pages"), Error::None) << name;
-  }
-  EXPECT_EQ(inode("same"), same);
-  EXPECT_FALSE(fs::is_symlink(Path("link")));
-  EXPECT_THAT(scratch.Snapshot(),
-              ElementsAre(Pair("kept", "pages"), Pair("link", "pages"), Pair("longer", "pages"),
-                          Pair("other", "pages"), Pair("same", "pages")));
-}
-
 TEST_F(Files, AFailedWriteChangesNothing) {
   scratch.Write("file", "123456");
   scratch.Write("backup", "old");
