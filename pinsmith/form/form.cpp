@@ -17,8 +17,8 @@ namespace {
 constexpr Count kFileError = 1;
 
 Control ReadControlFile(const Editor& editor) {
-  const std::string path = editor.File(LeagueControlFile);
-  const Result<std::vector<std::string>> lines = ReadLines(path);
+  const std::string path = editor.Named(LeagueControlFile);
+  const Result<std::vector<std::string>> lines = ReadLines(editor.File(LeagueControlFile));
   if (!lines) FatalError("Couldn't find " + path, kFileError);
   const Result<Control> control = ParseControl(*lines);
   if (!control) FatalError(path + " is damaged", kFileError);
@@ -36,16 +36,18 @@ Bounds ReadBounds(const Editor& editor, const Control& control) {
 template <typename Side>
 Result<std::vector<typename Side::Owner>> ReadWholeFile(const Editor& editor,
                                                         const Control& control) {
-  const std::string path = editor.File(Side::kOwnerFile);
-  auto records = ReadLeagueRecords<typename Side::Owner>(path, Side::RecordsFor(control));
-  if (!records && records.error() == Error::PastEnd) FatalError(path + " is damaged", kFileError);
+  auto records = ReadLeagueRecords<typename Side::Owner>(editor.File(Side::kOwnerFile),
+                                                         Side::RecordsFor(control));
+  if (!records && records.error() == Error::PastEnd) {
+    FatalError(editor.Named(Side::kOwnerFile) + " is damaged", kFileError);
+  }
   return records;
 }
 
 template <typename Side>
 std::vector<typename Side::Owner> ReadSlots(const Editor& editor, const Control& control) {
   const ProcessingBox processing(editor, AroundNoun<Side>("Reading ", " File"));
-  const std::string path = editor.File(Side::kOwnerFile);
+  const std::string path = editor.Named(Side::kOwnerFile);
   auto slots = ReadWholeFile<Side>(editor, control);
   if (!slots) FatalError("Couldn't find " + path, kFileError);
   if (slots->size() > Side::kMostRecords) {
