@@ -997,6 +997,26 @@ TEST_P(ScatteredLeagues, AreRefusedAndLeftAsTheyAre) {
   }
 }
 
+// A folder of links that lacks one of the league's files: the file is read and saved where the
+// others lie, and no plain file beside the links splits the league.
+TEST_P(ScatteredLeagues, AreNotMadeByAFileThatIsMissingBesideTheLinks) {
+  const Scratch scratch;
+  PutSample(scratch, "league/", "files/");
+  fs::remove(scratch.Path("league/SAMPLE.CFG"));
+  const std::string options = scratch.Read("files/SAMPLE.CFG");
+  const Save& save = SaveNamed("PintallyOptions");
+  {
+    Setting setting;
+    setting.directory = "league/";
+    Session pintally(scratch, save.program, {"/F:SAMPLE"}, setting);
+    Lead(pintally, save.dialogue, [] { return true; });
+    pintally.Expect(save.success);
+  }
+  EXPECT_FALSE(scratch.Has("league/SAMPLE.CFG"));
+  EXPECT_NE(scratch.Read("files/SAMPLE.CFG"), options);
+  OpenSample(scratch, GetParam(), "league/", GetParam().opened);
+}
+
 INSTANTIATE_TEST_SUITE_P(Package, ScatteredLeagues, testing::ValuesIn(kOpenings),
                          [](const auto& opening) { return opening.param.program; });
 
