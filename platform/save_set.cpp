@@ -354,6 +354,8 @@ Error FinishJournal(const Folder& folder, const HiddenFile& left,
 }  // namespace
 
 Result<std::string> RealBase(std::string_view base, std::span<const std::string_view> extensions) {
+  const Result<std::string> given = NativePath(base);
+  if (!given) return given.error();
   std::optional<std::string> real;
   for (const std::string_view extension : extensions) {
     const Result<std::string> native = NativePath(std::string(base).append(extension));
@@ -371,10 +373,11 @@ Result<std::string> RealBase(std::string_view base, std::span<const std::string_
       return Error::Scattered;
     }
   }
-  if (real) return *real;
-  const Result<std::string> native = NativePath(base);
-  if (!native) return native.error();
-  return PlaceOf(*native);
+  // Where the files lie in the folder as it was named, the path keeps to that name.
+  if (!real) return given;
+  if (DirectoryOf(*real) == DirectoryOf(PlaceOf(*given)))
+    return DirectoryOf(*given) + NameOf(*real);
+  return *real;
 }
 
 SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view journal) {

@@ -58,9 +58,9 @@ SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view jou
 Error FinishSaves(std::string_view journal, std::span<const std::string> files);
 
 // Where the files `base` + each of `extensions` really lie, links followed: the folder and the name
-// of the first of them that is there, as a native path without the extension; with none there,
-// `base` in its folder's real path. `Scattered` when another one that is there lies in another
-// folder or under another name.
+// of the first of them that is there, as a native path without the extension, by the way `base`
+// names the folder where it is that one; with none there, `base` itself. `Scattered` when another
+// one that is there lies in another folder or under another name.
 Result<std::string> RealBase(std::string_view base, std::span<const std::string_view> extensions);
 
 }  // namespace pins

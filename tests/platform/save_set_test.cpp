@@ -321,8 +321,9 @@ TEST(RealBase, IsTheFolderAndNameWhereTheFilesReallyLieOrScattered) {
     if (league.expected.empty()) {
       EXPECT_EQ(base.error(), Error::Scattered);
     } else {
-      EXPECT_EQ(*base, fs::canonical(scratch.Path("files")).string() + "/" +
-                           league.expected.substr(league.expected.find('/') + 1));
+      EXPECT_EQ(fs::weakly_canonical(*base),
+                fs::canonical(scratch.Path("files")) /
+                    league.expected.substr(league.expected.find('/') + 1));
     }
   }
 }
