@@ -923,27 +923,29 @@ TEST_P(SavesCutShort, AreNeverShownHalfDoneToAnotherUserWhoMayReadTheLeague) {
       {"a private umask", {"/bin/sh", "-c", "umask 077; exec \"$0\" \"$@\""}, fs::perms(0755)},
       {"a folder that may not be listed", {}, fs::perms(0711)},
   };
-  const Folder after = SampleSavedIn("league/").at("league/");
-  for (const Barring& barring : barrings) {
-    SCOPED_TRACE(barring.how);
-    const Scratch scratch;
-    fs::permissions(scratch.Path(), fs::perms::others_read | fs::perms::others_exec,
-                    fs::perm_options::add);
-    PutSample(scratch, "league/");
-    fs::permissions(scratch.Path("league"), barring.folder);
-    std::ignore = SaveSample(scratch, "league/", {}, "inject=/^rename:signal=KILL:when=3",
-                             barring.saver_under);
-    const auto cut = scratch.Snapshot();
-    ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
-                testing::Not(testing::IsEmpty()));
-    OpenSample(scratch, GetParam(), "league/", Unfinished(GetParam()),
-               {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
-    EXPECT_EQ(scratch.Snapshot(), cut);
+  for (const auto& [save, cut] : kCutSaves) {
+    SCOPED_TRACE(save.name);
+    const Folder after = SampleSavedIn("league/", "", save).at("league/");
+    for (const Barring& barring : barrings) {
+      SCOPED_TRACE(barring.how);
+      const Scratch scratch;
+      fs::permissions(scratch.Path(), fs::perms::others_read | fs::perms::others_exec,
+                      fs::perm_options::add);
+      PutSample(scratch, "league/");
+      fs::permissions(scratch.Path("league"), barring.folder);
+      std::ignore = SaveSample(scratch, "league/", {}, cut, barring.saver_under, "/dev/null", save);
+      const auto cut = scratch.Snapshot();
+      ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
+                  testing::Not(testing::IsEmpty()));
+      OpenSample(scratch, GetParam(), "league/", Unfinished(GetParam()),
+                 {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+      EXPECT_EQ(scratch.Snapshot(), cut);
 
-    OpenSample(scratch, GetParam(), "league/", GetParam().opened);
-    const Folder found = SampleIn(scratch, "league/");
-    EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
-    EXPECT_THAT(found.hidden, testing::IsEmpty());
+      OpenSample(scratch, GetParam(), "league/", GetParam().opened);
+      const Folder found = SampleIn(scratch, "league/");
+      EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+      EXPECT_THAT(found.hidden, testing::IsEmpty());
+    }
   }
 }
 
@@ -1062,35 +1064,48 @@ TEST(SavesWithoutLocks, InAnotherSpaceOfProcessNumbersAreJudgedByTheAgeOfTheirJo
   if (!MayUnshare("--pid --fork --mount-proc")) {
     GTEST_SKIP() << "unshare cannot start a space of process numbers here; that takes root";
   }
-  const Folder after = SampleSavedIn("league/").at("league/");
-  const Scratch scratch;
-  const Scratch log;
-  PutSample(scratch, "league/");
-  Setting setting = Traced();
-  setting.directory = "league/";
-  Session saver(scratch, "/usr/bin/unshare",
-                {"--pid", "--fork", "--mount-proc", "/usr/bin/strace", "-o", log.Path("calls"),
-                 "-e", "trace=/^rename,flock", "-e", "inject=flock:error=ENOLCK", "-e",
-                 "inject=/^rename:signal=STOP:when=3", ProgramPath("pintally"), "/F:SAMPLE"},
-                setting);
-  Lead(saver, kSaves[0].dialogue, [] { return true; });
-  saver.ExpectThat("the save to stop at a rename",
-                   [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
   const std::vector<std::string> no_locks = {
       "/usr/bin/strace", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:error=ENOLCK"};
-  const auto stopped = scratch.Snapshot();
-  OpenSample(scratch, kOpenings[0], "league/", kOpenings[0].being_saved, no_locks);
-  EXPECT_EQ(scratch.Snapshot(), stopped);
+  std::size_t turn = 0;
+  for (const auto& [save, cut] : kCutSaves) {
+    SCOPED_TRACE(save.name);
+    const Folder after = SampleSavedIn("league/", "", save).at("league/");
+    const Scratch scratch;
+    const Scratch log;
+    PutSample(scratch, "league/");
+    const std::string control = scratch.Read("league/SAMPLE.CTL");
+    Setting setting = Traced();
+    setting.directory = "league/";
+    Session saver(scratch, "/usr/bin/unshare",
+                  {"--pid", "--fork", "--mount-proc", "/usr/bin/strace", "-o", log.Path("calls"),
+                   "-e", "trace=/^rename,flock", "-e", "inject=flock:error=ENOLCK", "-e",
+                   std::regex_replace(cut, std::regex("KILL"), "STOP"), ProgramPath(save.program),
+                   "/F:SAMPLE"},
+                  setting);
+    Lead(saver, save.dialogue, [] { return true; });
+    saver.ExpectThat("the save to stop at a rename",
+                     [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+    const auto stopped = scratch.Snapshot();
+    for (const Opening& opening : kOpenings) {
+      SCOPED_TRACE(opening.program);
+      OpenSample(scratch, opening, "league/", opening.being_saved, no_locks);
+      EXPECT_EQ(scratch.Snapshot(), stopped);
+    }
 
-  MakeJournalsOlder(scratch, "league/");
-  OpenSample(scratch, kOpenings[0], "league/", kOpenings[0].opened, no_locks);
-  EXPECT_THAT(Differing(SampleIn(scratch, "league/").files, after.files), testing::IsEmpty());
+    MakeJournalsOlder(scratch, "league/");
+    const Opening& opening = kOpenings[turn++ % std::size(kOpenings)];
+    OpenSample(scratch, opening, "league/", opening.opened, no_locks);
+    EXPECT_THAT(Differing(SampleIn(scratch, "league/").files, after.files), testing::IsEmpty());
 
-  kill(-saver.pid(), SIGCONT);
-  saver.Expect(kSaves[0].success).ExpectExit(0);
-  const Folder found = SampleIn(scratch, "league/");
-  EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
-  EXPECT_THAT(found.hidden, testing::IsEmpty());
+    kill(-saver.pid(), SIGCONT);
+    saver.Expect(save.success);
+    if (save.program == "pintally") saver.ExpectExit(0);
+    saver.ExpectThat("the save to be over",
+                     [&] { return SaveIsOver(scratch, "league/", control); });
+    const Folder found = SampleIn(scratch, "league/");
+    EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+    EXPECT_THAT(found.hidden, testing::IsEmpty());
+  }
 }
 
 // The calls of a save through a folder of links, in the order it makes them, each as strace names
