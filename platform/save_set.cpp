@@ -354,7 +354,7 @@ Error FinishJournal(const Folder& folder, const HiddenFile& left,
 }  // namespace
 
 Result<std::string> RealBase(std::string_view base, std::span<const std::string_view> extensions) {
-  const Result<std::string> given = NativePath(base);
+  Result<std::string> given = NativePath(base);
   if (!given) return given.error();
   std::optional<std::string> real;
   for (const std::string_view extension : extensions) {
