@@ -64,7 +64,7 @@ void ShowUnreadable(const Editor& editor, std::string_view extension,
                     Error error = Error::NotFound) {
   const bool damaged = error == Error::PastEnd || error == Error::BadData;
   const std::string_view what = damaged ? " is damaged" : " not found";
-  ShowMissingFile(editor.File(extension) + std::string(what), 29);
+  ShowMissingFile(editor.Named(extension) + std::string(what), 29);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void ChangeLeagueSize(const Editor& editor) {
   if (!team_size) return;
 
   const ProcessingBox processing(editor, "Adjusting League Data");
-  const Growth growth = GrowLeague(editor.LeagueBase, *old, {old->title, *team_count, *team_size});
+  const Growth growth = GrowLeague(editor.FilesBase, *old, {old->title, *team_count, *team_size});
   if (!growth.unreadable_file.empty()) {
     ShowUnreadable(editor, growth.unreadable_file, growth.read_error);
   }

@@ -34,9 +34,9 @@ Editor ParseCommandLine(const std::vector<Switch>& switches) {
   editor.LeagueGiven = !given.name.empty();
   if (editor.LeagueGiven) {
     editor.LeagueBase = editor.EditorLeaguePath + std::string(given.name);
-    if (const Error error = OpenLeague(editor.LeagueBase); Failed(error)) {
-      ExitWithoutLeague(editor.LeagueBase, error);
-    }
+    const Result<std::string> opened = OpenLeague(editor.LeagueBase);
+    if (!opened) ExitWithoutLeague(editor.LeagueBase, opened.error());
+    editor.FilesBase = *opened;
   }
   return editor;
 }

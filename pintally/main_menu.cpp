@@ -78,6 +78,7 @@ void LoadLeague(State& state, Error control) {
   if (control == Error::NotFound) return;
   if (control == Error::InUse) EndWithError(state, kLeagueBeingSaved);
   if (control == Error::Unfinished) EndWithError(state, kLeagueSaveUnfinished);
+  if (control == Error::Scattered) EndWithError(state, kLeagueScattered);
   if (Failed(control)) EndWithError(state, "CONTROL ERROR! Press 'Enter'");
   LoadLeagueData(state);
 }

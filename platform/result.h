@@ -18,6 +18,7 @@ enum class [[nodiscard]] Error {
   BadName = 64,
   NoDevice = 68,
   Denied = 70,
+  Scattered = 74,  // The files that belong together lie in more than one folder, or under more names.
   Unfinished = 75,  // A save of the file was cut short, and this program may not finish it.
   NoPath = 76,
 };

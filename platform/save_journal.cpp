@@ -1,5 +1,6 @@
 #include "platform/save_journal.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -39,7 +40,10 @@ Fingerprint FingerprintOf(std::string_view bytes) { return {bytes.size(), Hash(b
 
 // Each place is preceded by its length, so that any byte a path may hold is read back as it was.
 std::string JournalText(const Journal& journal) {
-  std::string text = Digits(journal.saver_start).append("\n");
+  const Saver& saver = journal.saver;
+  std::string text = "saver " + Digits(saver.number) + " " + Digits(saver.start) + " ";
+  text.append(saver.machine.empty() ? "-" : saver.machine).append(" ").append(Digits(saver.space));
+  text.append("\n");
   for (const auto& [place, draft] : journal.entries) {
     text.append(Digits(draft.size)).append(" ").append(Digits(draft.hash, 16)).append(" ");
     text.append(Digits(place.size())).append(" ").append(place).append("\n");
@@ -56,9 +60,24 @@ std::optional<Journal> ParseJournal(std::string_view text) {
   if (!Take(seal, hash, '\n', 16) || !seal.empty() || hash != Hash(body)) return std::nullopt;
 
   Journal journal;
-  // The line of the saver's start holds a single number; an entry's line begins with two.
+  Saver& saver = journal.saver;
+  // The saver's line begins with a word, and that of an earlier version holds a single number; an
+  // entry's line begins with two numbers.
   const std::string_view first_line = body.substr(0, body.find('\n'));
-  if (first_line.find(' ') == std::string_view::npos && !Take(body, journal.saver_start, '\n')) {
+  if (first_line.starts_with("saver ")) {
+    // The number, the start and the machine, each with the blank after it, then the space.
+    std::string_view line = body.substr(6, first_line.size() - 5);
+    const std::size_t last_blank = std::min(line.rfind(' '), line.size()) + 1;
+    std::string_view space = line.substr(std::min(last_blank, line.size()));
+    line = line.substr(0, last_blank);
+    if (!Take(line, saver.number, ' ') || !Take(line, saver.start, ' ') || line.size() < 2 ||
+        !Take(space, saver.space, '\n') || !space.empty()) {
+      return std::nullopt;
+    }
+    saver.machine = line.substr(0, line.size() - 1);
+    if (saver.machine == "-") saver.machine.clear();
+    body.remove_prefix(first_line.size() + 1);
+  } else if (first_line.find(' ') == std::string_view::npos && !Take(body, saver.start, '\n')) {
     return std::nullopt;
   }
   while (!body.empty()) {

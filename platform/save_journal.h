@@ -28,14 +28,22 @@ struct JournalEntry {
   Fingerprint draft;
 };
 
+// The process that saves, and where it runs. A journal of an earlier version names only the start,
+// and its name the number; the others are then 0 or empty.
+struct Saver {
+  long number = 0;
+  // When it started, in clock ticks after the machine did.
+  std::uint64_t start = 0;
+  std::string machine;      // The boot id, which a restart changes too.
+  std::uint64_t space = 0;  // The space of process numbers, by the inode that the kernel gives it.
+};
+
 struct Journal {
-  // When the saving process started, in clock ticks after the machine did; 0 when unknown, as in
-  // a journal of an earlier version.
-  std::uint64_t saver_start = 0;
+  Saver saver;
   std::vector<JournalEntry> entries;
 };
 
-// A line with the saver's start, one for each entry, and a last one that vouches for the others.
+// A line for the saver, one for each entry, and a last one that vouches for the others.
 std::string JournalText(const Journal& journal);
 
 // Nothing when the text is torn, or no journal at all.

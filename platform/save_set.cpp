@@ -6,14 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstdint>
-#include <cstdio>
 #include <deque>
-#include <map>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -22,7 +17,9 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/posix.h"
+#include "platform/save_folder.h"
 #include "platform/save_journal.h"
+#include "platform/savers.h"
 #include "platform/text.h"
 
 namespace pins {
@@ -41,92 +38,28 @@ std::string NameOf(const std::string& native_path) {
   return native_path.substr(native_path.rfind('/') + 1);
 }
 
-// A hidden file beside this one, named after it and the process that owns it.
-std::string HiddenName(const std::string& native_path, pid_t owner) {
-  return DirectoryOf(native_path) + "." + NameOf(native_path) + "." + std::to_string(owner);
+// The hidden draft of the file `name` that the process `owner` writes.
+std::string DraftName(std::string_view name, long owner) {
+  return "." + std::string(name) + "." + std::to_string(owner);
 }
 
-bool IsLink(const std::string& native_path) {
-  struct stat status {};
-  return lstat(native_path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-}
+// The journal of a save named `name`, which bears no process's number, so that every program
+// finds it by its name.
+std::string JournalName(std::string_view name) { return "." + std::string(name); }
 
-// The file that a save is about to replace; none when there is none, or only a link that is to be
-// replaced.
-Result<Descriptor> OpenReplaced(const std::string& native_path, AtLink at_link, int flags) {
-  if (at_link == AtLink::Replace) {
-    if (IsLink(native_path)) return Descriptor();
-    flags |= O_NOFOLLOW;
+// The number of the process that a hidden file of the file `name` belongs to: "." + `name` + "."
+// + that number, in any letter case. None for any other name.
+std::optional<long> OwnerOfHidden(std::string_view entry, std::string_view name) {
+  if (entry.size() <= name.size() + 2 || entry[0] != '.' || entry[name.size() + 1] != '.' ||
+      !EqualIgnoringCase(entry.substr(1, name.size()), name)) {
+    return std::nullopt;
   }
-  Result<Descriptor> file = OpenRegularFile(native_path, flags);
-  if (!file && file.error() == Error::NotFound) return Descriptor();
-  return file;
-}
-
-bool IsPlain(const std::string& native_path) {
-  struct stat status {};
-  return lstat(native_path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// A plain file, never a link, a pipe or a device, which are not even opened.
-Result<Descriptor> OpenPlain(const std::string& native_path, int flags) {
-  if (!IsPlain(native_path)) return Error::Denied;
-  return OpenRegularFile(native_path, flags | O_NOFOLLOW);
-}
-
-// Whether the name still leads to the open file, which no other program has removed or replaced.
-bool StillNames(const std::string& native_path, const Descriptor& file) {
-  struct stat named {};
-  const struct stat opened = StatusOf(file);
-  return lstat(native_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-         named.st_ino == opened.st_ino;
-}
-
-enum class Locking { Taken, Held, Refused };
-
-// Takes the lock: `how` is LOCK_EX, which waits for it, or LOCK_EX | LOCK_NB, which does not. A
-// network disk without its lock service, or a file system without locks, refuses it.
-Locking Lock(const Descriptor& file, int how) {
-  int outcome = 0;
-  do {
-    outcome = flock(file.number(), how);
-  } while (outcome != 0 && errno == EINTR);
-  if (outcome == 0) return Locking::Taken;
-  const bool refused = errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL;
-  return refused ? Locking::Refused : Locking::Held;
-}
-
-// When the process started, in clock ticks after the machine did; none once it has ended, or
-// where it cannot be seen.
-std::optional<std::uint64_t> StartOf(pid_t process) {
-  const Descriptor status(
-      open(("/proc/" + std::to_string(process) + "/stat").c_str(), O_RDONLY | O_CLOEXEC));
-  std::array<char, 1024> bytes{};
-  const ssize_t count = status ? read(status.number(), bytes.data(), bytes.size()) : -1;
-  std::string_view text(bytes.data(), std::max<ssize_t>(count, 0));
-  // The program's name is in brackets and may hold any character. After it come the state, the
-  // third field, and eighteen more before the start.
-  const std::size_t name_end = text.rfind(") ");
-  if (name_end == std::string_view::npos) return std::nullopt;
-  text.remove_prefix(name_end + 2);
-  if (text.starts_with('Z') || text.starts_with('X')) return std::nullopt;
-  for (int field = 3; field < 22; ++field) {
-    const std::size_t blank = text.find(' ');
-    if (blank == std::string_view::npos) return std::nullopt;
-    text.remove_prefix(blank + 1);
-  }
-  std::uint64_t start = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), start);
-  return error == std::errc() ? std::optional(start) : std::nullopt;
-}
-
-// Where locks are refused: whether the process that wrote a hidden file still runs, which is one
-// of its number that started when it did, or at any time when that is not known. The opener's own
-// number is never its saver's, since it saves nothing while it opens.
-bool SaverRuns(pid_t owner, std::uint64_t saver_start) {
-  if (owner == getpid()) return false;
-  const std::optional<std::uint64_t> start = StartOf(owner);
-  return start && (saver_start == 0 || *start == saver_start);
+  const std::string_view digits = entry.substr(name.size() + 2);
+  const char* const end = digits.data() + digits.size();
+  long owner = 0;
+  const auto [digits_end, error] = std::from_chars(digits.data(), end, owner);
+  if (error != std::errc() || digits_end != end || owner <= 0) return std::nullopt;
+  return owner;
 }
 
 // A journal's contents, unless it is longer than any that a save writes, or torn.
@@ -136,68 +69,85 @@ std::optional<Journal> ReadJournal(const Descriptor& file) {
   return text ? ParseJournal(*text) : std::nullopt;
 }
 
-// A hidden file of a save, and the number of the process that made it.
+// A hidden file of a save in its folder, and the number of the process that made it where its
+// name holds one.
 struct HiddenFile {
-  std::string path;
-  pid_t owner;
+  std::string name;
+  long owner = 0;
 };
 
-// Where locks are refused: a journal is its saver's while a process with the saver's number and
-// start runs, and a draft while one with its number does.
-bool JournalSaverRuns(const HiddenFile& journal, const Descriptor& file) {
+// Where locks are refused: a journal is its saver's while the saver runs, and a torn one, whose
+// saver it cannot name, while it is younger than any save lasts. A draft is its saver's while a
+// process of its number runs here, or while it is that young, since its saver may run elsewhere.
+bool JournalSaverRuns(const Folder& folder, const HiddenFile& hidden, const Descriptor& file) {
   const std::optional<Journal> written = ReadJournal(file);
-  return SaverRuns(journal.owner, written ? written->saver_start : 0);
+  const std::chrono::seconds age = folder.AgeOf(file, hidden.name);
+  if (!written) return age < kLongestSave;
+  Saver saver = written->saver;
+  if (hidden.owner != 0) saver.number = hidden.owner;
+  return SaverRuns(saver, age);
 }
-bool DraftSaverRuns(const HiddenFile& draft, const Descriptor& /*file*/) {
-  return SaverRuns(draft.owner, 0);
+bool DraftSaverRuns(const Folder& folder, const HiddenFile& hidden, const Descriptor& file) {
+  return SaverRuns({.number = hidden.owner}, std::nullopt) ||
+         folder.AgeOf(file, hidden.name) < kLongestSave;
 }
-using SaverCheck = bool (*)(const HiddenFile&, const Descriptor&);
+using SaverCheck = bool (*)(const Folder&, const HiddenFile&, const Descriptor&);
 
 // A hidden file that some process left, open and locked, so that its writer has surely gone:
 // `InUse` while the writer holds it, or where the file system refuses locks, while `runs` finds
-// the writer running. Another error when it is not a plain file, or no longer there.
-Result<Descriptor> Claim(const HiddenFile& hidden, SaverCheck runs) {
+// the writer running. `Denied` when it is not a plain file or may not be read, and `NotFound`
+// when it is no longer there.
+Result<Descriptor> Claim(const Folder& folder, const HiddenFile& hidden, SaverCheck runs) {
   // Over a network a lock may take a file open for writing; on the machine itself any will do.
-  Result<Descriptor> file = OpenPlain(hidden.path, O_RDWR);
-  if (file.error() == Error::Denied) file = OpenPlain(hidden.path, O_RDONLY);
+  Result<Descriptor> file = folder.OpenPlain(hidden.name, O_RDWR);
+  if (file.error() == Error::Denied) file = folder.OpenPlain(hidden.name, O_RDONLY);
   if (!file) return file.error();
   const Locking locking = Lock(*file, LOCK_EX | LOCK_NB);
-  if (locking == Locking::Held || (locking == Locking::Refused && runs(hidden, *file))) {
+  if (locking == Locking::Held || (locking == Locking::Refused && runs(folder, hidden, *file))) {
     return Error::InUse;
   }
-  if (!StillNames(hidden.path, *file)) return Error::NotFound;
+  if (!folder.StillNames(hidden.name, *file)) return Error::NotFound;
   return file;
 }
 
 // The same, waiting until `deadline` for a writer that still holds it.
-Result<Descriptor> ClaimWaiting(const HiddenFile& hidden, SaverCheck runs,
+Result<Descriptor> ClaimWaiting(const Folder& folder, const HiddenFile& hidden, SaverCheck runs,
                                 Clock::time_point deadline) {
   while (true) {
-    Result<Descriptor> file = Claim(hidden, runs);
+    Result<Descriptor> file = Claim(folder, hidden, runs);
     if (file.error() != Error::InUse || Clock::now() >= deadline) return file;
     std::this_thread::sleep_for(kLookEvery);
   }
 }
 
-// The next contents of a file, written beside it under a hidden name until `Commit`. The draft is
-// locked from before it is written until it is renamed or removed, where the file system has locks.
+// Whether a plain file of the folder holds this content.
+bool Holds(const Folder& folder, const std::string& name, const Fingerprint& content) {
+  const Result<Descriptor> file = folder.OpenPlain(name, O_RDONLY);
+  const Result<std::string> bytes = file ? ReadAt(*file, 0, SizeOf(*file)) : file.error();
+  return bytes && FingerprintOf(*bytes) == content;
+}
+
+// A hidden file of a save in progress, which is written under its name in the folder and then
+// renamed to `target`, or, once the save's journal vouches for it, kept for whoever finishes the
+// save. It is locked from before it is written until it is renamed, removed or let go.
 class Draft {
  public:
   // A draft that is not `synced` is written without waiting for the disk.
-  explicit Draft(std::string target, bool synced = true)
-      : target_(std::move(target)), path_(HiddenName(target_, getpid())), synced_(synced) {}
+  Draft(const Folder& folder, std::string hidden, std::string target, bool synced = true)
+      : folder_(folder), name_(std::move(hidden)), target_(std::move(target)), synced_(synced) {}
   Draft(const Draft&) = delete;
   Draft& operator=(const Draft&) = delete;
   ~Draft() {
-    if (!committed_) unlink(path_.c_str());
+    if (lock_ && !kept_) folder_.Remove(name_);
   }
 
-  const std::string& target() const { return target_; }
   bool synced() const { return synced_; }
 
-  // The draft gets the permissions and owner of `model`, as far as the file system has any.
-  Error Write(std::string_view bytes, const Descriptor& model) {
-    Result<Descriptor> file = Create();
+  // The draft gets the permissions and owner of `model`, as far as the file system has any. A
+  // draft of the process's own name may be one that an earlier process of that number left; a
+  // journal is another saver's, and is `InUse`.
+  Error Write(std::string_view bytes, const Descriptor& model, bool own_name) {
+    Result<Descriptor> file = Create(own_name);
     if (!file) return file.error();
     if (model) {
       const struct stat status = StatusOf(model);
@@ -209,23 +159,31 @@ class Draft {
   }
 
   Error Commit() {
-    committed_ = std::rename(path_.c_str(), target_.c_str()) == 0;
-    return committed_ ? Error::None : SystemError();
+    const Error error = folder_.Rename(name_, target_);
+    kept_ = kept_ || !Failed(error);
+    return error;
+  }
+
+  // From now on the draft is left to whoever finishes the save, if this program does not.
+  void Keep() { kept_ = true; }
+
+  // Removes the journal that the draft is, unless another program has finished it already.
+  void Remove() {
+    if (lock_ && folder_.StillNames(name_, lock_)) folder_.Remove(name_);
   }
 
  private:
   // The empty draft, whose lock a copy of its descriptor keeps. A program that opens the league
   // may find the draft before it is locked and take it for one left behind; then it is made anew.
-  Result<Descriptor> Create() {
+  Result<Descriptor> Create(bool own_name) {
     constexpr int kAttempts = 3;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-      unlink(path_.c_str());
-      Result<Descriptor> file = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_EXCL);
+      if (own_name) folder_.Remove(name_);
+      Result<Descriptor> file = folder_.Create(name_);
       if (!file) return file.error();
       const Locking locking = Lock(*file, LOCK_EX);
       if (locking == Locking::Held) return SystemError();
-      if (!StillNames(path_, *file)) continue;
-      if (locking == Locking::Refused) return file;
+      if (!folder_.StillNames(name_, *file)) continue;
       lock_ = Descriptor(fcntl(file->number(), F_DUPFD_CLOEXEC, 0));
       if (!lock_) return SystemError();
       return file;
@@ -233,33 +191,23 @@ class Draft {
     return Error::Device;
   }
 
+  const Folder& folder_;
+  std::string name_;
   std::string target_;
-  std::string path_;
   bool synced_;
-  bool committed_ = false;
+  bool kept_ = false;
   Descriptor lock_;
 };
 
-// One rename of a save: a draft, the name that the file is saved under, and the file that it
-// replaces, kept open so that a failure later in the save can put it back. A link that it replaces
-// is not put back.
+// One rename of a save: a draft, the name of the file in the folder, and the file that it
+// replaces, whose permissions the draft takes.
 struct Step {
-  Step(std::string as_named, const std::string& target, bool synced, Descriptor replaced_file,
+  Step(const Folder& folder, std::string file_name, bool synced, Descriptor replaced_file,
        std::size_t of_file)
-      : name(std::move(as_named)),
-        draft(target, synced),
+      : name(std::move(file_name)),
+        draft(folder, DraftName(name, getpid()), name, synced),
         replaced(std::move(replaced_file)),
         file(of_file) {}
-
-  void Undo() const {
-    if (!replaced) {
-      unlink(draft.target().c_str());
-      return;
-    }
-    const Result<std::string> bytes = ReadAt(replaced, 0, SizeOf(replaced));
-    Draft back(draft.target(), draft.synced());
-    if (bytes && !Failed(back.Write(*bytes, replaced))) std::ignore = back.Commit();
-  }
 
   std::string name;
   Draft draft;
@@ -268,264 +216,253 @@ struct Step {
   std::size_t file;
 };
 
-// Writes the drafts of one file and of its backup.
-Error Prepare(const FileUpdate& update, std::size_t file, bool journaled, std::deque<Step>& steps) {
-  const Result<std::string> native = NativePath(update.path);
+// Where a file of a save is written: the file that a link in its place leads to, unless the link
+// is to be replaced.
+Result<std::string> TargetOf(std::string_view path, AtLink at_link) {
+  const Result<std::string> native = NativePath(path);
   if (!native) return native.error();
-  const std::string target = update.at_link == AtLink::Follow ? FollowLinks(*native) : *native;
-  Result<Descriptor> old = OpenReplaced(target, update.at_link, O_RDWR);
+  return PlaceOf(at_link == AtLink::Follow ? FollowLinks(*native) : *native);
+}
+
+// The file of the folder that a save is about to replace; none when there is none, or only a
+// link that is to be replaced, or that leads nowhere.
+Result<Descriptor> OpenReplaced(const Folder& folder, const std::string& name, int flags) {
+  if (!folder.Has(name) || folder.IsLink(name)) return Descriptor();
+  Result<Descriptor> file = folder.OpenPlain(name, flags);
+  if (!file) return file.error();
+  // The superuser may open a read-only file, but should not be let replace it either.
+  const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+  if (writing && (StatusOf(*file).st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    return Error::Denied;
+  }
+  return file;
+}
+
+// Writes the drafts of one file and of its backup, which lie in the folder.
+Error Prepare(const Folder& folder, const FileUpdate& update, std::size_t file, bool journaled,
+              std::deque<Step>& steps) {
+  const Result<std::string> target = TargetOf(update.path, update.at_link);
+  if (!target) return target.error();
+  if (DirectoryOf(*target) != folder.path()) return Error::Scattered;
+  Result<Descriptor> old = OpenReplaced(folder, NameOf(*target), O_RDWR);
   if (!old) return old.error();
-  Step& step = steps.emplace_back(*native, target, !update.scratch, std::move(*old), file);
-  if (const Error error = step.draft.Write(update.bytes, step.replaced); Failed(error)) {
+  Step& step = steps.emplace_back(folder, NameOf(*target), !update.scratch, std::move(*old), file);
+  if (const Error error = step.draft.Write(update.bytes, step.replaced, true); Failed(error)) {
     return error;
   }
   if (journaled) step.written = FingerprintOf(update.bytes);
   if (!step.replaced || update.backup_path.empty()) return Error::None;
 
-  const Result<std::string> backup = NativePath(update.backup_path);
+  const Result<std::string> backup = TargetOf(update.backup_path, AtLink::Replace);
   if (!backup) return backup.error();
+  if (DirectoryOf(*backup) != folder.path()) return Error::Scattered;
   const Result<std::string> bytes = ReadAt(step.replaced, 0, SizeOf(step.replaced));
   if (!bytes) return bytes.error();
-  Result<Descriptor> old_backup = OpenReplaced(*backup, AtLink::Replace, O_RDONLY);
+  Result<Descriptor> old_backup = OpenReplaced(folder, NameOf(*backup), O_RDONLY);
   if (!old_backup) return old_backup.error();
   Step& backup_step =
-      steps.emplace_back(*backup, *backup, !update.scratch, std::move(*old_backup), file);
+      steps.emplace_back(folder, NameOf(*backup), !update.scratch, std::move(*old_backup), file);
   backup_step.written = FingerprintOf(*bytes);
-  return backup_step.draft.Write(*bytes, step.replaced);
+  return backup_step.draft.Write(*bytes, step.replaced, true);
 }
 
-// Writes the journals of a save in progress, once every draft is on the disk: one beside the file
-// `name`, and one named alike beside each other directory that holds a draft, so that whichever of
-// them is opened first finds its own. Each names the files by their names in its directory: by the
-// name that a file is saved under, and where its links lead to another directory, there by the name
-// of the file that they lead to. A journal is a draft that is never renamed, so that it goes with
-// the save whichever way that ends, and is locked for as long as the save runs.
-Error WriteJournals(std::string_view name, const std::deque<Step>& steps,
-                    std::deque<Draft>& journals) {
+// Writes the journal of a save in progress, once every draft is on the disk: the one commit point
+// of the save, which names each file by its name in the folder. It takes the permissions of the
+// first file that the save replaces, so that whoever may read the league may read it. Another
+// save's journal is waited for while that save runs; one that it left is `Unfinished`, for the
+// next program that opens the league to finish.
+Error WriteJournal(const Folder& folder, std::string_view name, const std::deque<Step>& steps,
+                   std::optional<Draft>& journal) {
   const Result<std::string> native = NativePath(name);
   if (!native) return native.error();
-  const std::string journal_name = NameOf(*native);
-  std::map<std::string, std::vector<JournalEntry>> entries;
+  const HiddenFile left = {JournalName(NameOf(*native))};
+  if (folder.Has(left.name)) {
+    const Result<Descriptor> claimed =
+        ClaimWaiting(folder, left, JournalSaverRuns, Clock::now() + kPatience);
+    if (claimed.error() == Error::InUse) return Error::InUse;
+    if (claimed.error() != Error::NotFound) return Error::Unfinished;
+  }
+  Journal written = {.saver = ThisSaver()};
+  const Descriptor* model = nullptr;
   for (const Step& step : steps) {
-    const std::string named = PlaceOf(step.name);
-    const std::string target = PlaceOf(step.draft.target());
-    entries[DirectoryOf(named)].push_back({NameOf(named), step.written});
-    if (DirectoryOf(target) != DirectoryOf(named)) {
-      entries[DirectoryOf(target)].push_back({NameOf(target), step.written});
-    }
+    written.entries.push_back({step.name, step.written});
+    if (!model && step.replaced) model = &step.replaced;
   }
-  const std::uint64_t start = StartOf(getpid()).value_or(0);
-  for (auto& [directory, listed] : entries) {
-    Draft& journal = journals.emplace_back(directory + journal_name);
-    const std::string text = JournalText({.saver_start = start, .entries = std::move(listed)});
-    if (const Error error = journal.Write(text, Descriptor()); Failed(error)) return error;
-  }
-  // The names of the drafts must last through a power cut as well as the journals that vouch for
-  // them.
-  for (const auto& [directory, listed] : entries) SyncDirectoryOf(directory);
+  journal.emplace(folder, left.name, "");
+  const Descriptor none;
+  const Error error = journal->Write(JournalText(written), model ? *model : none, false);
+  if (Failed(error)) return error;
+  // The names of the drafts must last through a power cut as well as the journal that vouches
+  // for them.
+  folder.Sync();
   return Error::None;
-}
-
-// The hidden files beside any of the places, each directory listed once.
-// The number of the process that a hidden file of the file `name` belongs to: "." + `name` + "."
-// + that number, in any letter case. None for any other name.
-std::optional<pid_t> OwnerOfHidden(std::string_view entry, std::string_view name) {
-  if (entry.size() <= name.size() + 2 || entry[0] != '.' || entry[name.size() + 1] != '.' ||
-      !EqualIgnoringCase(entry.substr(1, name.size()), name)) {
-    return std::nullopt;
-  }
-  const std::string_view digits = entry.substr(name.size() + 2);
-  const char* const end = digits.data() + digits.size();
-  pid_t owner = 0;
-  const auto [digits_end, error] = std::from_chars(digits.data(), end, owner);
-  if (error != std::errc() || digits_end != end || owner <= 0) return std::nullopt;
-  return owner;
-}
-
-std::vector<HiddenFile> HiddenBeside(const std::vector<std::string>& places) {
-  std::map<std::string, std::vector<std::string>> listings;
-  std::vector<HiddenFile> hidden;
-  for (const std::string& place : places) {
-    const std::string directory = DirectoryOf(place);
-    const auto [listing, fresh] = listings.try_emplace(directory);
-    if (fresh) listing->second = NamesIn(directory);
-    const std::string of = NameOf(place);
-    for (const std::string& name : listing->second) {
-      if (const std::optional<pid_t> owner = OwnerOfHidden(name, of)) {
-        hidden.push_back({directory + name, *owner});
-      }
-    }
-  }
-  return hidden;
-}
-
-bool IsSamePlace(const std::string& one, const std::string& other) {
-  return DirectoryOf(one) == DirectoryOf(other) && EqualIgnoringCase(NameOf(one), NameOf(other));
-}
-
-// Whether a plain file holds this content.
-bool Holds(const std::string& native_path, const Fingerprint& content) {
-  const Result<Descriptor> file = OpenPlain(native_path, O_RDONLY);
-  const Result<std::string> bytes = file ? ReadAt(*file, 0, SizeOf(*file)) : file.error();
-  return bytes && FingerprintOf(*bytes) == content;
-}
-
-// A rename that finishes a save.
-struct Rename {
-  std::string draft;
-  std::string place;
-};
-
-// The draft of a file that a journal names, where it is there: beside the file's name, or beside
-// the file that a link in its place leads to.
-std::optional<Rename> DraftOf(const std::string& place, pid_t owner, const Fingerprint& content) {
-  for (const std::string& target : {place, FollowLinks(place)}) {
-    std::string draft = HiddenName(target, owner);
-    if (Holds(draft, content)) return Rename{std::move(draft), target};
-  }
-  return std::nullopt;
-}
-
-bool MayWrite(const std::string& directory) {
-  return faccessat(AT_FDCWD, directory.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // Renames what the journal of a save whose saver has gone names into place, and removes the
 // journal. A journal is not trusted, and goes without changing a file, when it is torn or longer
 // than any save writes, holds more entries than there are `files`, names a file that is not among
-// the places, names one twice or not as it is spelled, or has a draft that is neither there nor
+// `names`, names one twice or not as it is spelled, or has a draft that is neither there nor
 // already in place. `Unfinished` when the program may not make the renames, which it then leaves
 // for one that may, or when one fails, which leaves the journal for the next program.
-Error Finish(const HiddenFile& left, const Descriptor& journal,
-             const std::vector<std::string>& places, std::size_t files) {
-  const std::string directory = DirectoryOf(left.path);
-  const std::vector<JournalEntry> entries = ReadJournal(journal).value_or(Journal()).entries;
-  bool trusted = !entries.empty() && entries.size() <= files;
+Error Finish(const Folder& folder, const HiddenFile& left, const Descriptor& journal,
+             const std::vector<std::string>& names, std::size_t files) {
+  const std::optional<Journal> read = ReadJournal(journal);
+  const std::vector<JournalEntry> entries = read.value_or(Journal()).entries;
+  const long owner = left.owner != 0 ? left.owner : read.value_or(Journal()).saver.number;
+  bool trusted = !entries.empty() && entries.size() <= files && owner > 0;
   std::vector<std::string> named;
-  std::vector<Rename> pending;
+  std::vector<std::pair<std::string, std::string>> pending;
   for (auto entry = entries.begin(); trusted && entry != entries.end(); ++entry) {
     // A journal of an earlier version names the files by their full paths.
     const bool full = entry->place.starts_with('/');
-    const std::string place = full ? entry->place : directory + entry->place;
-    const auto is_entry = [&](const std::string& one) { return IsSamePlace(one, place); };
-    trusted = std::ranges::any_of(places, is_entry) && std::ranges::none_of(named, is_entry) &&
-              IsOwnSpelling(place);
+    const std::string name = full ? NameOf(entry->place) : entry->place;
+    const auto is_entry = [&](const std::string& one) { return EqualIgnoringCase(one, name); };
+    trusted = (!full || PlaceOf(entry->place) == folder.path() + name) &&
+              std::ranges::any_of(names, is_entry) && std::ranges::none_of(named, is_entry) &&
+              (folder.Has(name) || std::ranges::none_of(folder.Names(), is_entry));
     if (!trusted) break;
-    named.push_back(place);
-    if (std::optional<Rename> rename = DraftOf(place, left.owner, entry->draft)) {
-      pending.push_back(std::move(*rename));
+    named.push_back(name);
+    if (Holds(folder, DraftName(name, owner), entry->draft)) {
+      pending.emplace_back(DraftName(name, owner), name);
     } else {
-      trusted = Holds(FollowLinks(place), entry->draft);
+      trusted = Holds(folder, name, entry->draft);
     }
   }
-  if (trusted) {
-    const auto may_rename = [](const Rename& rename) {
-      return MayWrite(DirectoryOf(rename.place));
-    };
-    if (!pending.empty() && !(MayWrite(directory) && std::ranges::all_of(pending, may_rename))) {
-      return Error::Unfinished;
+  if (trusted && !pending.empty()) {
+    if (!folder.MayWrite()) return Error::Unfinished;
+    for (const auto& [draft, name] : pending) {
+      if (Failed(folder.Rename(draft, name))) return Error::Unfinished;
     }
-    for (const Rename& rename : pending) {
-      if (std::rename(rename.draft.c_str(), rename.place.c_str()) != 0) return Error::Unfinished;
-    }
-    for (const Rename& rename : pending) SyncDirectoryOf(rename.place);
+    folder.Sync();
   }
-  unlink(left.path.c_str());
+  folder.Remove(left.name);
   return Error::None;
 }
 
-// Whether a save may have left anything of the files to finish or to remove: a hidden file named
-// after one of them or after the journal, or a link among them, whose drafts lie where it leads.
-// Where they all lie beside the journal, as a league's do, one listing of their directory tells;
-// most often it finds nothing.
-bool MayHaveLeftSomething(std::string_view journal, std::span<const std::string> files) {
-  const PathParts beside = SplitPath(journal);
-  std::vector<std::string_view> names = {beside.name};
-  for (const std::string& file : files) {
-    const PathParts parts = SplitPath(file);
-    if (parts.directory != beside.directory) return true;
-    names.push_back(parts.name);
-  }
-  const Result<std::string> directory =
-      beside.directory.empty() ? Result<std::string>("./") : NativePath(beside.directory);
-  if (!directory) return true;
-  for (const std::string& entry : NamesIn(*directory)) {
-    for (const std::string_view name : names) {
-      if (OwnerOfHidden(entry, name) ||
-          (EqualIgnoringCase(entry, name) && IsLink(*directory + entry))) {
-        return true;
-      }
-    }
-  }
-  return false;
+// Finishes the save that a journal in the folder names, if its saver has gone.
+Error FinishJournal(const Folder& folder, const HiddenFile& left,
+                    const std::vector<std::string>& names, std::size_t files,
+                    Clock::time_point deadline) {
+  const Result<Descriptor> claimed = ClaimWaiting(folder, left, JournalSaverRuns, deadline);
+  if (claimed.error() == Error::InUse) return Error::InUse;
+  // One that this program may not read is a save that it cannot tell to be whole.
+  if (claimed.error() == Error::Denied && folder.IsPlain(left.name)) return Error::Unfinished;
+  if (!claimed) return Error::None;
+  return Finish(folder, left, *claimed, names, files);
 }
 
 }  // namespace
 
+Result<std::string> RealBase(std::string_view base, std::span<const std::string_view> extensions) {
+  Result<std::string> given = NativePath(base);
+  if (!given) return given.error();
+  std::optional<std::string> real;
+  for (const std::string_view extension : extensions) {
+    const Result<std::string> native = NativePath(std::string(base).append(extension));
+    if (!native) return native.error();
+    struct stat status {};
+    if (stat(native->c_str(), &status) != 0) continue;
+    const std::string found = PlaceOf(FollowLinks(*native));
+    const std::string name = NameOf(found);
+    const std::size_t stem = name.size() - std::min(name.size(), extension.size());
+    if (stem == 0 || !EqualIgnoringCase(name.substr(stem), extension)) return Error::Scattered;
+    const std::string found_base = DirectoryOf(found) + name.substr(0, stem);
+    if (!real) real = found_base;
+    if (DirectoryOf(*real) != DirectoryOf(found_base) ||
+        !EqualIgnoringCase(NameOf(*real), NameOf(found_base))) {
+      return Error::Scattered;
+    }
+  }
+  // Where the files lie in the folder as it was named, the path keeps to that name.
+  if (!real) return given;
+  if (DirectoryOf(*real) == DirectoryOf(PlaceOf(*given)))
+    return DirectoryOf(*given) + NameOf(*real);
+  return *real;
+}
+
 SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view journal) {
+  if (files.empty()) return {};
   // One file without a backup is one rename, and needs no journal to vouch for its draft.
   const bool journaled =
       files.size() > 1 || std::ranges::any_of(files, [](const FileUpdate& update) {
         return !update.backup_path.empty();
       });
+  const Result<std::string> first = TargetOf(files.front().path, files.front().at_link);
+  if (!first) return {first.error(), 0};
+  const Result<Folder> folder = Folder::Open(DirectoryOf(*first));
+  if (!folder) return {folder.error(), 0};
   std::deque<Step> steps;
   for (std::size_t file = 0; file < files.size(); ++file) {
-    if (const Error error = Prepare(files[file], file, journaled, steps); Failed(error)) {
+    if (const Error error = Prepare(*folder, files[file], file, journaled, steps); Failed(error)) {
       return {error, file};
     }
   }
-  std::deque<Draft> journals;
+  std::optional<Draft> record;
   if (steps.size() > 1) {
-    if (const Error error = WriteJournals(journal, steps, journals); Failed(error)) {
+    if (const Error error = WriteJournal(*folder, journal, steps, record); Failed(error)) {
       return {error, files.size() - 1};
     }
+    // From here on the save only goes forward: what this program does not rename, the next one
+    // that opens the league does.
+    record->Keep();
+    for (Step& step : steps) step.draft.Keep();
   }
-  for (std::size_t done = 0; done < steps.size(); ++done) {
-    if (const Error error = steps[done].draft.Commit(); Failed(error)) {
-      const std::size_t file = steps[done].file;
-      while (done > 0) steps[--done].Undo();
-      return {error, file};
+  for (Step& step : steps) {
+    if (const Error error = step.draft.Commit(); Failed(error)) {
+      // Another program may have taken this one for gone and finished the save.
+      const auto holds = [&](const Step& one) { return Holds(*folder, one.name, one.written); };
+      if (record && std::ranges::all_of(steps, holds)) break;
+      return {error, step.file};
     }
   }
-  for (const Step& step : steps) {
-    if (step.draft.synced()) SyncDirectoryOf(step.draft.target());
+  if (std::ranges::any_of(steps, [](const Step& step) { return step.draft.synced(); })) {
+    folder->Sync();
   }
+  if (record) record->Remove();
   return {};
 }
 
 Error FinishSaves(std::string_view journal, std::span<const std::string> files) {
-  if (!MayHaveLeftSomething(journal, files)) return Error::None;
-  std::vector<std::string> places;
-  for (const std::string& file : files) {
-    const Result<std::string> native = NativePath(file);
-    if (!native) continue;
-    places.push_back(PlaceOf(*native));
-    if (IsLink(*native)) places.push_back(PlaceOf(FollowLinks(*native)));
-  }
-  std::ranges::sort(places);
-  places.erase(std::unique(places.begin(), places.end()), places.end());
   const Result<std::string> native = NativePath(journal);
   if (!native) return Error::None;
-
-  // The lock of a journal is held while its saver runs, and then while an opener finishes it.
-  const std::string journal_place = PlaceOf(*native);
+  const Result<Folder> folder = Folder::Open(DirectoryOf(*native));
+  if (!folder) return Error::None;
+  std::vector<std::string> names;
+  for (const std::string& file : files) {
+    const Result<std::string> place = TargetOf(file, AtLink::Replace);
+    if (place && DirectoryOf(*place) == folder->path()) names.push_back(NameOf(*place));
+  }
   const Clock::time_point deadline = Clock::now() + kPatience;
-  for (const HiddenFile& left : HiddenBeside({journal_place})) {
-    const Result<Descriptor> claimed = ClaimWaiting(left, JournalSaverRuns, deadline);
-    if (claimed.error() == Error::InUse) return Error::InUse;
-    if (!claimed) continue;
-    if (const Error error = Finish(left, *claimed, places, files.size()); Failed(error)) {
-      return error;
+
+  // The journal of a save, which every opener finds by its name, folder listed or not.
+  const HiddenFile present = {JournalName(NameOf(*native))};
+  if (folder->Has(present.name)) {
+    const Error error = FinishJournal(*folder, present, names, files.size(), deadline);
+    if (Failed(error)) return error;
+  }
+  // Journals of earlier versions, and drafts, are found in a listing. Most often it shows none.
+  std::vector<HiddenFile> journals;
+  std::vector<HiddenFile> drafts;
+  for (const std::string& entry : folder->Names()) {
+    if (const std::optional<long> owner = OwnerOfHidden(entry, NameOf(*native))) {
+      journals.push_back({entry, *owner});
+    }
+    for (const std::string& name : names) {
+      if (const std::optional<long> owner = OwnerOfHidden(entry, name)) {
+        drafts.push_back({entry, *owner});
+      }
     }
   }
-  // A journal that is left now could not be finished, and wants its drafts again; so does the one
-  // that the save left in the drafts' own directory.
-  const auto journal_left = [&](const HiddenFile& draft) {
-    return IsPlain(HiddenName(journal_place, draft.owner)) ||
-           IsPlain(HiddenName(DirectoryOf(draft.path) + NameOf(journal_place), draft.owner));
-  };
-  for (const HiddenFile& draft : HiddenBeside(places)) {
-    if (!journal_left(draft) && Claim(draft, DraftSaverRuns)) unlink(draft.path.c_str());
+  for (const HiddenFile& left : journals) {
+    const Error error = FinishJournal(*folder, left, names, files.size(), deadline);
+    if (Failed(error)) return error;
+  }
+  // A journal of an earlier version that is left now could not be finished, and wants its drafts.
+  for (const HiddenFile& draft : drafts) {
+    if (!folder->IsPlain(DraftName(NameOf(*native), draft.owner)) &&
+        Claim(*folder, draft, DraftSaverRuns)) {
+      folder->Remove(draft.name);
+    }
   }
   return Error::None;
 }

@@ -90,8 +90,11 @@ Error ReadControl(const State& state, League& league) {
 }  // namespace
 
 Error LoadControl(State& state) {
-  Error error = FinishLeagueSave(state.league.File(""));
-  if (!Failed(error)) error = ReadControl(state, state.league);
+  League& league = state.league;
+  const Result<std::string> base =
+      FinishLeagueSave(FilePath(league.LeaguePath, league.LeagueName, ""));
+  league.FilesBase = base ? *base : "";
+  const Error error = base ? ReadControl(state, league) : base.error();
   return Noted(state, "LoadControl", error);
 }
 

@@ -14,10 +14,14 @@ inline constexpr std::string_view kLeagueBeingSaved =
     "LEAGUE IS BEING SAVED BY ANOTHER PROGRAM! Press 'Enter'";
 inline constexpr std::string_view kLeagueSaveUnfinished =
     "LEAGUE'S LAST SAVE COULD NOT BE FINISHED! Press 'Enter'";
+// And when its files lie in more than one folder, or under more than one name.
+inline constexpr std::string_view kLeagueScattered =
+    "LEAGUE'S FILES LIE IN MORE THAN ONE PLACE! Press 'Enter'";
 
-// The first read of a league, once a save that a kill cut short is finished. `InUse` while
-// another program saves the league, `Unfinished` when a save was cut short and this program may
-// not finish it.
+// The first read of a league, once a save that a kill cut short is finished; from then on its
+// files are read and saved where they really lie. `InUse` while another program saves the
+// league, `Unfinished` when a save was cut short and this program may not finish it, `Scattered`
+// when its files lie in more than one place.
 Error LoadControl(State& state);
 // A file that is missing, or shorter than the control file says, is a failure.
 Error LoadTeamData(State& state);

@@ -41,6 +41,7 @@ bool NamesNoLeague(const Program& program, Error error) {
 std::string_view WhyAskedAgain(Error error) {
   if (error == Error::InUse) return kLeagueBeingSaved;
   if (error == Error::Unfinished) return kLeagueSaveUnfinished;
+  if (error == Error::Scattered) return kLeagueScattered;
   return "No SUCH LEAGUE! Press 'Enter'";
 }
 

@@ -1,6 +1,7 @@
 #include "league/records/files.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace pins {
 
@@ -21,13 +22,23 @@ std::vector<std::string> ListStems(std::string_view directory, std::string_view 
   return stems;
 }
 
-Error FinishLeagueSave(std::string_view league_base) {
+Result<std::string> FinishLeagueSave(std::string_view league_base) {
+  // A backup is written and never read, and earlier versions wrote one in the place of a link
+  // beside the league's name: where it lies does not decide where the league does.
+  std::vector<std::string_view> read;
+  std::ranges::remove_copy_if(kLeagueFiles, std::back_inserter(read), [](std::string_view file) {
+    return file == TeamBackupFile || file == BowlerBackupFile;
+  });
+  Result<std::string> base = RealBase(league_base, read);
+  if (!base) return base.error();
   std::vector<std::string> files;
   files.reserve(kLeagueFiles.size());
   for (const std::string_view extension : kLeagueFiles) {
-    files.push_back(std::string(league_base).append(extension));
+    files.push_back(*base + std::string(extension));
   }
-  return FinishSaves(std::string(league_base).append(LeagueSaveJournal), files);
+  const Error error = FinishSaves(*base + std::string(LeagueSaveJournal), files);
+  if (Failed(error)) return error;
+  return base;
 }
 
 Result<std::vector<std::string>> ReadLines(std::string_view path) {

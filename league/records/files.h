@@ -28,14 +28,16 @@ inline constexpr std::array<std::string_view, 8> kLeagueFiles = {
     LeagueBowlerFile,  BowlerBackupFile, BowlerYearlyStatsFile, TeamYearlyStatsFile};
 
 // What a save of several of a league's files is named after while it runs: its journal is the
-// hidden file ".NAME.SAV." followed by the number of the process.
+// hidden file ".NAME.SAV".
 inline constexpr std::string_view LeagueSaveJournal = ".SAV";
 
-// Finishes a save of the league's files that a kill cut short, and removes the drafts that were
-// left beside them. Whatever opens a league does this first. `InUse` when another program is
-// still saving the league after a moment's wait, and `Unfinished` when a save was cut short and
-// this program may not finish it: then it is not to be read.
-Error FinishLeagueSave(std::string_view league_base);
+// Finds where the league's files really lie, links followed, finishes a save of them that a kill
+// cut short, and removes the drafts that were left beside them. Whatever opens a league does this
+// first, and then reads and saves its files there alone: what it gives is their folder and name.
+// `Scattered` when they lie in more than one folder or under more than one name, `InUse` when
+// another program is still saving the league after a moment's wait, and `Unfinished` when a save
+// was cut short and this program may not finish it: then it is not to be read.
+Result<std::string> FinishLeagueSave(std::string_view league_base);
 
 // The stem of a file name that ends in the extension; empty unless it has 1 to 8 characters.
 std::string_view StemOf(std::string_view file_name, std::string_view extension);

@@ -20,6 +20,7 @@ bool IsSameTeamName(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string League::File(std::string_view extension) const {
+  if (!FilesBase.empty()) return FilesBase + std::string(extension);
   return FilePath(LeaguePath, LeagueName, extension);
 }
 

@@ -20,6 +20,8 @@ inline constexpr int kLongestFileName = 8;
 struct League {
   std::string LeaguePath;  // Ends in a separator; empty for the current directory.
   std::string LeagueName;
+  // Where its files really lie, once it is opened: their folder and name, links followed.
+  std::string FilesBase;
 
   std::string LeagueTitle;
   int TeamCount = 0;
@@ -32,7 +34,7 @@ struct League {
 
   int SlotCount() const { return TeamCount * TeamSize; }
 
-  // The path of the league's own file with this extension.
+  // The path of the league's own file with this extension: where its files lie, once it is open.
   std::string File(std::string_view extension) const;
 };
 

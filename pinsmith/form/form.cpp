@@ -17,8 +17,8 @@ namespace {
 constexpr Count kFileError = 1;
 
 Control ReadControlFile(const Editor& editor) {
-  const std::string path = editor.File(LeagueControlFile);
-  const Result<std::vector<std::string>> lines = ReadLines(path);
+  const std::string path = editor.Named(LeagueControlFile);
+  const Result<std::vector<std::string>> lines = ReadLines(editor.File(LeagueControlFile));
   if (!lines) FatalError("Couldn't find " + path, kFileError);
   const Result<Control> control = ParseControl(*lines);
   if (!control) FatalError(path + " is damaged", kFileError);
@@ -35,17 +35,18 @@ Bounds ReadBounds(const Editor& editor, const Control& control) {
 // The side's records. The program ends when their file is missing, cannot be read or is damaged.
 template <typename Side>
 std::vector<typename Side::Owner> ReadWholeFile(const Editor& editor, const Control& control) {
-  const std::string path = editor.File(Side::kOwnerFile);
-  auto records = ReadLeagueRecords<typename Side::Owner>(path, Side::RecordsFor(control));
-  if (!records && records.error() == Error::PastEnd) FatalError(path + " is damaged", kFileError);
-  if (!records) FatalError("Couldn't find " + path, kFileError);
+  auto records = ReadLeagueRecords<typename Side::Owner>(editor.File(Side::kOwnerFile),
+                                                         Side::RecordsFor(control));
+  const std::string named = editor.Named(Side::kOwnerFile);
+  if (!records && records.error() == Error::PastEnd) FatalError(named + " is damaged", kFileError);
+  if (!records) FatalError("Couldn't find " + named, kFileError);
   return std::move(*records);
 }
 
 template <typename Side>
 std::vector<typename Side::Owner> ReadSlots(const Editor& editor, const Control& control) {
   const ProcessingBox processing(editor, AroundNoun<Side>("Reading ", " File"));
-  const std::string path = editor.File(Side::kOwnerFile);
+  const std::string path = editor.Named(Side::kOwnerFile);
   auto slots = ReadWholeFile<Side>(editor, control);
   if (slots.size() > Side::kMostRecords) {
     FatalError(path + " holds more than " + IntegerText(Side::kMostRecords) + " records",

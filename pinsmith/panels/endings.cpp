@@ -115,9 +115,12 @@ void ExitWithMessage(std::string_view message, ExitCode code) {
 }
 
 void ExitWithoutLeague(std::string_view name, Error error) {
-  const std::string_view why = error == Error::InUse        ? " is being saved by another program."
-                               : error == Error::Unfinished ? "'s last save could not be finished."
-                                                            : " was not found.";
+  const std::string_view why =
+      error == Error::InUse        ? " is being saved by another program."
+      : error == Error::Unfinished ? "'s last save could not be finished."
+      : error == Error::Scattered
+          ? "'s files lie in more than one folder or under more than one name."
+          : " was not found.";
   ExitWithMessage(std::string(name).append(why), ExitCode::Failure);
 }
 

@@ -14,7 +14,8 @@ namespace pins::pinsmith {
 
 // The same for a league that was asked for and cannot be opened, which is a failure: `error` says
 // whether it is not there (`NotFound`), another program is saving it (`InUse`), or its last save
-// was cut short and this program may not finish it (`Unfinished`).
+// was cut short and this program may not finish it (`Unfinished`), or its files lie in more than
+// one place (`Scattered`).
 [[noreturn]] void ExitWithoutLeague(std::string_view name, Error error);
 
 [[noreturn]] void FatalError(std::string_view message, Count number);

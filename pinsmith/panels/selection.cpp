@@ -85,17 +85,17 @@ void SelectLeague(Editor& editor) {
   const std::string name =
       names.size() <= kMostListedLeagues ? PickLeague(editor, names) : AskLeagueName(editor);
   editor.LeagueBase = editor.EditorLeaguePath + name;
-  if (const Error error = OpenLeague(editor.LeagueBase); Failed(error)) {
-    ExitWithoutLeague(name, error);
-  }
+  const Result<std::string> opened = OpenLeague(editor.LeagueBase);
+  if (!opened) ExitWithoutLeague(name, opened.error());
+  editor.FilesBase = *opened;
 }
 
 }  // namespace
 
-Error OpenLeague(std::string_view league_base) {
-  if (const Error error = FinishLeagueSave(league_base); Failed(error)) return error;
-  return FileExists(std::string(league_base).append(LeagueControlFile)) ? Error::None
-                                                                        : Error::NotFound;
+Result<std::string> OpenLeague(std::string_view league_base) {
+  Result<std::string> base = FinishLeagueSave(league_base);
+  if (!base || FileExists(*base + std::string(LeagueControlFile))) return base;
+  return Error::NotFound;
 }
 
 void ShowTitleScreen(const Editor& editor) {

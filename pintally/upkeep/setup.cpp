@@ -35,7 +35,9 @@ bool MayReplaceLeftovers(State& state) {
 
 bool AskTitle(State& state) {
   League& league = state.league;
-  league = {.LeaguePath = league.LeaguePath, .LeagueName = league.LeagueName};
+  league = {.LeaguePath = league.LeaguePath,
+            .LeagueName = league.LeagueName,
+            .FilesBase = league.FilesBase};
   state.screen.HelpTopic = Topic::Setup;
   ShowLeagueTeamInfo(state);
 

@@ -14,6 +14,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "platform/text.h"
@@ -102,7 +103,10 @@ struct Call {
 // Without the hidden drafts that a kill leaves behind, and the editor's help pages.
 Files LeagueFiles(const Scratch& scratch) {
   Files files = scratch.Snapshot();
-  std::erase_if(files, [](const auto& file) { return !IsLetter(file.first.front()); });
+  std::erase_if(files, [](const auto& file) {
+    const std::string name = file.first.substr(file.first.rfind('/') + 1);
+    return !IsLetter(name.front());
+  });
   // Pinporch's list names the directory, which differs from run to run.
   std::string& list = files["pinporch.cfg"];
   list = std::regex_replace(list, std::regex(R"(pins\w{6}\\)"), "");
@@ -333,8 +337,8 @@ TEST_P(SaveKills, AtRandomMomentsLeaveTheLeagueAllOldOrAllNew) {
       });
       const std::vector<std::string> drafts = Drafts(scratch);
       cut_short += !drafts.empty();
-      journals +=
-          std::ranges::any_of(drafts, [](const auto& name) { return Contains(name, ".SAV."); });
+      journals += std::ranges::any_of(
+          drafts, [](const auto& name) { return Contains(UpperCase(name), ".SAV"); });
       ExpectOldOrNewOnceOpened(save, scratch, before, after, GetParam());
     }
   }
@@ -365,12 +369,25 @@ Files SavedSample(const Save& save) {
   return LeagueFiles(good);
 }
 
-// The number of the process whose journal lies beside the league, while there is one.
-std::optional<pid_t> JournalOwner(const Scratch& scratch) {
-  for (const std::string& name : Drafts(scratch)) {
+// The number of the process whose journal is among these hidden files of the directory, while
+// there is one: the journal's first line holds it, and the name of one of an earlier form.
+std::optional<pid_t> JournalOwnerAmong(const Scratch& scratch, const std::string& directory,
+                                       const std::vector<std::string>& hidden) {
+  for (const std::string& name : hidden) {
+    if (UpperCase(name) == ".SAMPLE.SAV") {
+      std::istringstream text(scratch.Read(directory + name));
+      std::string word;
+      pid_t saver = 0;
+      if (text >> word >> saver && word == "saver") return saver;
+    }
     if (Contains(UpperCase(name), ".SAV.")) return std::stoi(name.substr(name.rfind('.') + 1));
   }
   return std::nullopt;
+}
+
+// The number of the process whose journal lies beside the league, while there is one.
+std::optional<pid_t> JournalOwner(const Scratch& scratch) {
+  return JournalOwnerAmong(scratch, "", Drafts(scratch));
 }
 
 // The words for `unshare` that start the opener in a fresh space of process numbers, in which
@@ -452,10 +469,7 @@ Folder SampleIn(const Scratch& scratch, const std::string& directory) {
 
 // The number of the process whose journal lies in the directory, while there is one.
 std::optional<pid_t> JournalOwnerIn(const Scratch& scratch, const std::string& directory) {
-  for (const std::string& name : SampleIn(scratch, directory).hidden) {
-    if (Contains(UpperCase(name), ".SAV.")) return std::stoi(name.substr(name.rfind('.') + 1));
-  }
-  return std::nullopt;
+  return JournalOwnerAmong(scratch, directory, SampleIn(scratch, directory).hidden);
 }
 
 // The sample league in a directory below the scratch one: its files, or links to them in `files`.
@@ -470,31 +484,51 @@ void PutSample(const Scratch& scratch, const std::string& directory,
   }
 }
 
-// Save & Exit of the sample league in the directory, killed at its third rename unless `cut` says
-// otherwise; `traced` are more options for strace. The program starts under `wrapper` if any. How
-// it ended.
+// Whether a save of the sample league in the directory has renamed its control file, which goes
+// last, and removed its journal.
+bool SaveIsOver(const Scratch& scratch, const std::string& directory,
+                const std::string& control_before) {
+  const std::filesystem::path control =
+      std::filesystem::canonical(scratch.Path(directory + "SAMPLE.CTL"));
+  for (const auto& entry : std::filesystem::directory_iterator(control.parent_path())) {
+    if (Contains(UpperCase(entry.path().filename().string()), ".SAV")) return false;
+  }
+  return scratch.Read(directory + "SAMPLE.CTL") != control_before;
+}
+
+// A save of the sample league in the directory, Save & Exit unless `save` says otherwise, killed at
+// its third rename unless `cut` says otherwise; `traced` are more options for strace, and `log`
+// where it writes. The program starts under `wrapper` if any. How it ended: 0 for one that goes on
+// once it has saved.
 std::optional<int> SaveSample(const Scratch& scratch, const std::string& directory,
                               const std::vector<std::string>& traced = {},
                               const std::string& cut = "inject=/^rename:signal=KILL:when=3",
-                              const std::vector<std::string>& wrapper = {}) {
+                              const std::vector<std::string>& wrapper = {},
+                              const std::string& log = "/dev/null", const Save& save = kSaves[0]) {
   std::vector<std::string> words = wrapper;
-  words.insert(words.end(), {"/usr/bin/strace", "-o", "/dev/null", "-e", "trace=/^rename,flock"});
+  words.insert(words.end(), {"/usr/bin/strace", "-o", log, "-e",
+                             "trace=pwrite64,fsync,/^rename,/^unlink,flock"});
   if (!cut.empty()) words.insert(words.end(), {"-e", cut});
   words.insert(words.end(), traced.begin(), traced.end());
-  words.insert(words.end(), {ProgramPath("pintally"), "/F:SAMPLE"});
+  words.insert(words.end(), {ProgramPath(save.program), "/F:SAMPLE"});
   Setting setting = Traced();
   setting.directory = directory;
+  const std::string control = scratch.Read(directory + "SAMPLE.CTL");
   Session saver(scratch, words.front(), {words.begin() + 1, words.end()}, setting);
-  Lead(saver, kSaves[0].dialogue, [] { return true; });
-  saver.ExpectThat("the end", [&] { return saver.Ended(); });
-  return saver.exit_code();
+  Lead(saver, save.dialogue, [] { return true; });
+  const bool goes_on = save.program != "pintally";
+  saver.ExpectThat("the end", [&] {
+    return saver.Ended() || (goes_on && SaveIsOver(scratch, directory, control));
+  });
+  return saver.Ended() ? saver.exit_code() : 0;
 }
 
 // Opens the sample league in the directory and waits for `shown`. The program starts under
 // `wrapper` if any, which is given the program and its arguments.
 void OpenSample(const Scratch& scratch, const Opening& opening, const std::string& directory,
-                std::string_view shown, std::vector<std::string> wrapper = {}) {
-  wrapper.insert(wrapper.end(), {ProgramPath(opening.program), "/F:SAMPLE"});
+                std::string_view shown, std::vector<std::string> wrapper = {},
+                const std::string& league = "SAMPLE") {
+  wrapper.insert(wrapper.end(), {ProgramPath(opening.program), "/F:" + league});
   Setting setting = Traced();
   setting.directory = directory;
   Session session(scratch, wrapper.front(), {wrapper.begin() + 1, wrapper.end()}, setting);
@@ -514,10 +548,11 @@ bool MayUnshare(const std::string& space) {
 
 // The folders as the save leaves them when it has run without a fault.
 std::map<std::string, Folder> SampleSavedIn(const std::string& directory,
-                                            const std::string& files = "") {
+                                            const std::string& files = "",
+                                            const Save& save = kSaves[0]) {
   const Scratch good;
   PutSample(good, directory, files);
-  EXPECT_EQ(SaveSample(good, directory, {}, ""), 0);
+  EXPECT_EQ(SaveSample(good, directory, {}, "", {}, "/dev/null", save), 0);
   return {{directory, SampleIn(good, directory)}, {files, SampleIn(good, files)}};
 }
 
@@ -567,8 +602,7 @@ TEST_P(SavesCutShort, AreFinishedWhereverTheirFolderNowLies) {
     const Scratch scratch;
     PutSample(scratch, "league/");
     SaveSample(scratch, "league/");
-    ASSERT_THAT(SampleIn(scratch, "league/").hidden,
-                testing::Contains(testing::HasSubstr(".SAV.")));
+    ASSERT_THAT(SampleIn(scratch, "league/").hidden, testing::Contains(testing::HasSubstr(".SAV")));
     ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
                 testing::Not(testing::IsEmpty()));
     carrying.carry(scratch);
@@ -647,10 +681,21 @@ TEST_P(SavesCutShort, AreLeftAsTheyAreByAProgramThatMayNotWriteAndThenFinished) 
   }
 }
 
+// Makes the journals of the directory older than any save lasts.
+void MakeJournalsOlder(const Scratch& scratch, const std::string& directory) {
+  for (const std::string& name : SampleIn(scratch, directory).hidden) {
+    const std::string journal = scratch.Path(directory + name);
+    if (Contains(UpperCase(name), ".SAV")) {
+      std::filesystem::last_write_time(
+          journal, std::filesystem::last_write_time(journal) - std::chrono::hours(1));
+    }
+  }
+}
+
 // Where the file system refuses locks, as a network disk without its lock service does, Save & Exit
 // saves the league whole. One cut short at a rename in a space of process numbers of its own is
-// finished by the next program that opens the league there, though another program has the
-// saver's number by then, as after a restart: that one started later.
+// finished by the next program that opens the league there once its journal is older than any save
+// lasts, though another program has the saver's number by then.
 TEST(SavesWithoutLocks, AreMadeWholeAndFinishedWhoeverHasTheSaversNumberNow) {
   const std::vector<std::string> no_locks = {"-e", "inject=flock:error=ENOLCK"};
   const Folder after = SampleSavedIn("league/").at("league/");
@@ -674,6 +719,7 @@ TEST(SavesWithoutLocks, AreMadeWholeAndFinishedWhoeverHasTheSaversNumberNow) {
   ASSERT_TRUE(saver) << "The kill left no journal.";
   ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
               testing::Not(testing::IsEmpty()));
+  MakeJournalsOlder(scratch, "league/");
 
   // Numbers are handed out in turn from 1, the shell's: a program that sleeps gets the saver's.
   const std::string spend =
@@ -776,6 +822,376 @@ TEST(SaveHolds, AreWaitedForAndReportedAndOnceTheyGoOnTheLeagueOpensWhole) {
     if (!opening.prompt.empty()) session.Answer(opening.prompt, "{Enter}");
     session.Expect(opening.opened);
   }
+}
+
+namespace fs = std::filesystem;
+
+// The names of the hidden files in a directory below the scratch one.
+std::vector<std::string> HiddenIn(const Scratch& scratch, const std::string& directory) {
+  std::vector<std::string> hidden;
+  for (const auto& entry : fs::directory_iterator(scratch.Path(directory))) {
+    if (entry.path().filename().string().starts_with('.'))
+      hidden.push_back(entry.path().filename());
+  }
+  return hidden;
+}
+
+// The sample league's files in `files`, under the league name `name`, and in `links` a link
+// named after SAMPLE to each of them.
+void PutLinkedSample(const Scratch& scratch, const std::string& links, const std::string& files,
+                     const std::string& name) {
+  CopySample(scratch, files);
+  fs::create_directories(scratch.Path(links));
+  for (const auto& entry : fs::directory_iterator(scratch.Path(files))) {
+    const std::string extension = entry.path().extension();
+    fs::rename(entry.path(), scratch.Path(files + name + extension));
+    fs::create_symlink("../" + files + name + extension,
+                       scratch.Path(links + "SAMPLE" + extension));
+  }
+}
+
+// The saves of several files that a test cuts short, each with a kill at one of its renames, before
+// the control file's.
+const Save& SaveNamed(std::string_view name) {
+  return *std::ranges::find(kSaves, name, &Save::name);
+}
+const std::pair<Save, std::string> kCutSaves[] = {
+    {SaveNamed("PintallyLeague"), "inject=/^rename:signal=KILL:when=3"},
+    {SaveNamed("PinsmithSize"), "inject=/^rename:signal=KILL:when=2"}};
+
+// Save & Exit and Pinsmith's growth, cut short at a rename, in the folder of the league's files or
+// through a folder of links to them, under the league's name or another; the league then opened
+// first by the other name. The save is found and finished where the files lie, and both folders
+// show it all new.
+TEST_P(SavesCutShort, AreFinishedWhereTheFilesLieWhicheverNameTheyAreOpenedBy) {
+  struct Way {
+    std::string how;
+    std::string name;    // The league's name in the folder of its files.
+    bool through_links;  // The save was made through the links.
+    std::string opened;  // Where the league is opened first.
+  };
+  const Way ways[] = {
+      {"saved in the files' folder, opened through links", "SAMPLE", false, "league/"},
+      {"saved through links of another name, opened in the files' folder", "OTHER", true, "files/"},
+      {"saved through links of another name, opened through them", "OTHER", true, "league/"},
+  };
+  for (const auto& [save, cut] : kCutSaves) {
+    SCOPED_TRACE(save.name);
+    const Files after = SampleSavedIn("league/", "files/", save).at("league/").files;
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.how);
+      const Scratch scratch;
+      if (way.through_links) {
+        PutLinkedSample(scratch, "league/", "files/", way.name);
+        SaveSample(scratch, "league/", {}, cut, {}, "/dev/null", save);
+      } else {
+        CopySample(scratch, "files/");
+        SaveSample(scratch, "files/", {}, cut, {}, "/dev/null", save);
+        fs::create_directories(scratch.Path("league"));
+        for (const auto& entry : fs::directory_iterator(scratch.Path("files"))) {
+          const std::string file = entry.path().filename();
+          if (!file.starts_with('.')) {
+            fs::create_symlink("../files/" + file, scratch.Path("league/" + file));
+          }
+        }
+      }
+      ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after),
+                  testing::Not(testing::IsEmpty()));
+      OpenSample(scratch, GetParam(), way.opened, GetParam().opened, {},
+                 way.opened == "files/" ? way.name : "SAMPLE");
+      Files found = SampleIn(scratch, "league/").files;
+      for (const auto& [name, bytes] : after) EXPECT_EQ(found[name], bytes) << name;
+      EXPECT_THAT(HiddenIn(scratch, "files/"), testing::IsEmpty());
+      EXPECT_THAT(HiddenIn(scratch, "league/"), testing::IsEmpty());
+    }
+  }
+}
+
+// Save & Exit cut short at a rename, by a saver whose umask keeps new files to itself, or in a
+// folder that others may enter but not list. Another user, who may read the league, is told that
+// its last save could not be finished and changes nothing; then its owner finishes it.
+TEST_P(SavesCutShort, AreNeverShownHalfDoneToAnotherUserWhoMayReadTheLeague) {
+  if (std::system("setpriv --reuid=nobody --regid=nogroup --clear-groups true") != 0) {
+    GTEST_SKIP() << "setpriv cannot act as another user here; that takes root";
+  }
+  struct Barring {
+    std::string how;
+    std::vector<std::string> saver_under;
+    fs::perms folder;
+  };
+  const Barring barrings[] = {
+      {"a private umask", {"/bin/sh", "-c", "umask 077; exec \"$0\" \"$@\""}, fs::perms(0755)},
+      {"a folder that may not be listed", {}, fs::perms(0711)},
+  };
+  for (const auto& [save, cut] : kCutSaves) {
+    SCOPED_TRACE(save.name);
+    const Folder after = SampleSavedIn("league/", "", save).at("league/");
+    for (const Barring& barring : barrings) {
+      SCOPED_TRACE(barring.how);
+      const Scratch scratch;
+      fs::permissions(scratch.Path(), fs::perms::others_read | fs::perms::others_exec,
+                      fs::perm_options::add);
+      PutSample(scratch, "league/");
+      fs::permissions(scratch.Path("league"), barring.folder);
+      std::ignore = SaveSample(scratch, "league/", {}, cut, barring.saver_under, "/dev/null", save);
+      const auto left = scratch.Snapshot();
+      ASSERT_THAT(Differing(SampleIn(scratch, "league/").files, after.files),
+                  testing::Not(testing::IsEmpty()));
+      OpenSample(scratch, GetParam(), "league/", Unfinished(GetParam()),
+                 {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+      EXPECT_EQ(scratch.Snapshot(), left);
+
+      OpenSample(scratch, GetParam(), "league/", GetParam().opened);
+      const Folder found = SampleIn(scratch, "league/");
+      EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+      EXPECT_THAT(found.hidden, testing::IsEmpty());
+    }
+  }
+}
+
+// What each program says of a league whose files lie in more than one place.
+std::string Scattered(const Opening& opening) {
+  return opening.program == "pinsmith"
+             ? "SAMPLE's files lie in more than one folder or under more than one name."
+             : "LEAGUE'S FILES LIE IN MORE THAN ONE PLACE! Press 'Enter'";
+}
+
+class ScatteredLeagues : public testing::TestWithParam<Opening> {};
+
+// A league whose files lie in more than one folder, or behind links under more than one name, is
+// refused before anything can be typed, and nothing changes. A backup, which no program reads, may
+// lie beside the links, as earlier versions left one there.
+TEST_P(ScatteredLeagues, AreRefusedAndLeftAsTheyAre) {
+  struct Layout {
+    std::string how;
+    std::function<void(const Scratch&)> spread;
+    bool refused;
+  };
+  const Layout layouts[] = {
+      {"a team file behind a link to another name",
+       [](const Scratch& scratch) {
+         fs::rename(scratch.Path("files/SAMPLE.LDA"), scratch.Path("files/OTHER.LDA"));
+         fs::remove(scratch.Path("league/SAMPLE.LDA"));
+         fs::create_symlink("../files/OTHER.LDA", scratch.Path("league/SAMPLE.LDA"));
+       },
+       true},
+      {"a configuration file beside the links",
+       [](const Scratch& scratch) {
+         fs::remove(scratch.Path("league/SAMPLE.CFG"));
+         fs::copy_file(scratch.Path("files/SAMPLE.CFG"), scratch.Path("league/SAMPLE.CFG"));
+       },
+       true},
+      {"a backup beside the links",
+       [](const Scratch& scratch) {
+         fs::copy_file(scratch.Path("files/SAMPLE.LDA"), scratch.Path("league/SAMPLE.LOL"));
+       },
+       false},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.how);
+    const Scratch scratch;
+    PutSample(scratch, "league/", "files/");
+    layout.spread(scratch);
+    const Files before = LeagueFiles(scratch);
+    OpenSample(scratch, GetParam(), "league/",
+               layout.refused ? Scattered(GetParam()) : GetParam().opened);
+    EXPECT_EQ(LeagueFiles(scratch), before);
+  }
+}
+
+// A folder of links that lacks one of the league's files: the file is read and saved where the
+// others lie, and no plain file beside the links splits the league.
+TEST_P(ScatteredLeagues, AreNotMadeByAFileThatIsMissingBesideTheLinks) {
+  const Scratch scratch;
+  PutSample(scratch, "league/", "files/");
+  fs::remove(scratch.Path("league/SAMPLE.CFG"));
+  const std::string options = scratch.Read("files/SAMPLE.CFG");
+  const Save& save = SaveNamed("PintallyOptions");
+  {
+    Setting setting;
+    setting.directory = "league/";
+    Session pintally(scratch, save.program, {"/F:SAMPLE"}, setting);
+    Lead(pintally, save.dialogue, [] { return true; });
+    pintally.Expect(save.success);
+  }
+  EXPECT_FALSE(scratch.Has("league/SAMPLE.CFG"));
+  EXPECT_NE(scratch.Read("files/SAMPLE.CFG"), options);
+  OpenSample(scratch, GetParam(), "league/", GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, ScatteredLeagues, testing::ValuesIn(kOpenings),
+                         [](const auto& opening) { return opening.param.program; });
+
+// Save & Exit stopped at a rename while its folder is moved: it goes on in the folder where it
+// began, wherever that now lies, and reports a save that leaves the league there whole and new.
+TEST(SaveHolds, GoOnInTheirFolderWhereverItIsMoved) {
+  for (const auto& [save, cut] : kCutSaves) {
+    SCOPED_TRACE(save.name);
+    const Folder after = SampleSavedIn("league/", "", save).at("league/");
+    const Scratch scratch;
+    const Scratch log;
+    PutSample(scratch, "league/");
+    const std::string control = scratch.Read("league/SAMPLE.CTL");
+    Setting setting = Traced();
+    setting.directory = "league/";
+    Session saver(scratch, "/usr/bin/strace",
+                  {"-o", log.Path("calls"), "-e", "trace=/^rename", "-e",
+                   std::regex_replace(cut, std::regex("KILL"), "STOP"), ProgramPath(save.program),
+                   "/F:SAMPLE"},
+                  setting);
+    Lead(saver, save.dialogue, [] { return true; });
+    saver.ExpectThat("the save to stop at a rename",
+                     [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+    const std::optional<pid_t> held = JournalOwnerIn(scratch, "league/");
+    ASSERT_TRUE(held) << "The save left no journal.";
+    fs::rename(scratch.Path("league"), scratch.Path("moved"));
+    kill(*held, SIGCONT);
+    saver.Expect(save.success);
+    if (save.program == "pintally") saver.ExpectExit(0);
+    saver.ExpectThat("the save to be over", [&] { return SaveIsOver(scratch, "moved/", control); });
+    const Folder found = SampleIn(scratch, "moved/");
+    EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+    EXPECT_THAT(found.hidden, testing::IsEmpty());
+  }
+}
+
+// Where locks are refused, Save & Exit in a space of process numbers of its own, stopped at a
+// rename. A program here cannot see the saver, and takes it as running while its journal is
+// younger than any save lasts: it says that the league is being saved and changes nothing. Once
+// the journal is older than that, it finishes the save; the saver, going on, finds its files as it
+// wrote them and reports the save made.
+TEST(SavesWithoutLocks, InAnotherSpaceOfProcessNumbersAreJudgedByTheAgeOfTheirJournal) {
+  if (!MayUnshare("--pid --fork --mount-proc")) {
+    GTEST_SKIP() << "unshare cannot start a space of process numbers here; that takes root";
+  }
+  const std::vector<std::string> no_locks = {
+      "/usr/bin/strace", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:error=ENOLCK"};
+  std::size_t turn = 0;
+  for (const auto& [save, cut] : kCutSaves) {
+    SCOPED_TRACE(save.name);
+    const Folder after = SampleSavedIn("league/", "", save).at("league/");
+    const Scratch scratch;
+    const Scratch log;
+    PutSample(scratch, "league/");
+    const std::string control = scratch.Read("league/SAMPLE.CTL");
+    Setting setting = Traced();
+    setting.directory = "league/";
+    Session saver(scratch, "/usr/bin/unshare",
+                  {"--pid", "--fork", "--mount-proc", "/usr/bin/strace", "-o", log.Path("calls"),
+                   "-e", "trace=/^rename,flock", "-e", "inject=flock:error=ENOLCK", "-e",
+                   std::regex_replace(cut, std::regex("KILL"), "STOP"), ProgramPath(save.program),
+                   "/F:SAMPLE"},
+                  setting);
+    Lead(saver, save.dialogue, [] { return true; });
+    saver.ExpectThat("the save to stop at a rename",
+                     [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+    const auto stopped = scratch.Snapshot();
+    for (const Opening& opening : kOpenings) {
+      SCOPED_TRACE(opening.program);
+      OpenSample(scratch, opening, "league/", opening.being_saved, no_locks);
+      EXPECT_EQ(scratch.Snapshot(), stopped);
+    }
+
+    MakeJournalsOlder(scratch, "league/");
+    const Opening& opening = kOpenings[turn++ % std::size(kOpenings)];
+    OpenSample(scratch, opening, "league/", opening.opened, no_locks);
+    EXPECT_THAT(Differing(SampleIn(scratch, "league/").files, after.files), testing::IsEmpty());
+
+    kill(-saver.pid(), SIGCONT);
+    saver.Expect(save.success);
+    if (save.program == "pintally") saver.ExpectExit(0);
+    saver.ExpectThat("the save to be over",
+                     [&] { return SaveIsOver(scratch, "league/", control); });
+    const Folder found = SampleIn(scratch, "league/");
+    EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+    EXPECT_THAT(found.hidden, testing::IsEmpty());
+  }
+}
+
+// The calls of a save through a folder of links, in the order it makes them, each as strace names
+// it with how many of its name came before: its writes, syncs, renames and removals.
+std::vector<Call> CallsThroughLinks() {
+  const Scratch scratch;
+  const Scratch log;
+  PutSample(scratch, "league/", "files/");
+  EXPECT_EQ(SaveSample(scratch, "league/", {}, "", {}, log.Path("calls")), 0);
+  std::vector<Call> calls;
+  std::map<std::string, int> counts;
+  for (const std::string& line : SplitLines(log.Read("calls"))) {
+    const std::string name = line.substr(0, line.find('('));
+    if (name == line || name == "flock") continue;
+    calls.push_back({name, ++counts[name]});
+  }
+  return calls;
+}
+
+// The league saved again through the links: named "Second".
+void SaveSecond(const Scratch& scratch) {
+  Dialogue dialogue = kSaves[0].dialogue;
+  dialogue[0].keys = std::regex_replace(dialogue[0].keys, std::regex("Renamed"), "Second");
+  Setting setting;
+  setting.directory = "league/";
+  Session pintally(scratch, "pintally", {"/F:SAMPLE"}, setting);
+  Lead(pintally, dialogue, [] { return true; });
+  pintally.Expect(kSaves[0].success).ExpectExit(0);
+}
+
+// Save & Exit through a folder of links, killed at each of its writes, syncs, renames and removals
+// in turn, and after a failed rename at the first call after it; the league then opened from one
+// folder or the other, saved again through the links, and opened again. Each time the league is
+// whole and the later save stands.
+TEST(SavesThroughLinks, KilledAtAnyStepLeaveAWholeLeagueAndTheLaterSaveStands) {
+  const std::vector<Call> calls = CallsThroughLinks();
+  ASSERT_THAT(calls, testing::Not(testing::IsEmpty()));
+  Files second;
+  {
+    const Scratch scratch;
+    PutSample(scratch, "league/", "files/");
+    ASSERT_EQ(SaveSample(scratch, "league/", {}, ""), 0);
+    SaveSecond(scratch);
+    second = SampleIn(scratch, "league/").files;
+  }
+  std::vector<std::vector<std::string>> cuts;
+  for (const Call& call : calls) {
+    cuts.push_back({"-e", "inject=" + call.name + ":signal=KILL:when=" + std::to_string(call.nth)});
+  }
+  // Every draft and the journal are written before the first rename; a write after a failed one
+  // puts a file back.
+  const auto writes = std::ranges::count(calls, std::string("pwrite64"), &Call::name);
+  cuts.push_back({"-e", "inject=/^rename:error=ENOSPC:when=3", "-e",
+                  "inject=pwrite64:signal=KILL:when=" + std::to_string(writes + 1)});
+  std::size_t turn = 0;
+  for (const std::vector<std::string>& cut : cuts) {
+    SCOPED_TRACE(cut.back());
+    const Scratch scratch;
+    PutSample(scratch, "league/", "files/");
+    {
+      std::vector<std::string> words = {"-o", "/dev/null", "-e",
+                                        "trace=pwrite64,fsync,/^rename,/^unlink"};
+      words.insert(words.end(), cut.begin(), cut.end());
+      words.insert(words.end(), {ProgramPath("pintally"), "/F:SAMPLE"});
+      Setting setting = Traced();
+      setting.directory = "league/";
+      Session saver(scratch, "/usr/bin/strace", words, setting);
+      Lead(saver, kSaves[0].dialogue, [] { return true; });
+      // A save that fails says so, and the program is then ended as it waits.
+      saver.ExpectThat("the end or a failure",
+                       [&] { return saver.Ended() || Contains(saver.terminal().Text(), "ERROR"); });
+    }
+    const Opening& opening = kOpenings[turn % std::size(kOpenings)];
+    const std::string first = turn++ % 2 == 0 ? "files/" : "league/";
+    OpenSample(scratch, opening, first, opening.opened);
+    SaveSecond(scratch);
+    OpenSample(scratch, opening, first == "files/" ? "league/" : "files/", opening.opened);
+    const Files found = SampleIn(scratch, "league/").files;
+    for (const std::string name : {"SAMPLE.CTL", "SAMPLE.LDA", "SAMPLE.BDA"}) {
+      EXPECT_EQ(found.at(name), second.at(name)) << name;
+    }
+    EXPECT_THAT(HiddenIn(scratch, "files/"), testing::IsEmpty());
+    EXPECT_THAT(HiddenIn(scratch, "league/"), testing::IsEmpty());
+    if (HasFailure()) return;
+  }
+  std::printf("%zu cuts, each opened, saved again and opened again\n", cuts.size());
 }
 
 }  // namespace

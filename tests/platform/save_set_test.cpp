@@ -251,5 +251,117 @@ TEST(FinishSaves, RemoveOnlyTheDraftsThatNoProcessHolds) {
   EXPECT_THAT(Names(scratch), UnorderedElementsAre(".a.2", ".a.x3", ".c.4", ".a.", ".a.6", "a"));
 }
 
+// The files of a league lie in one folder, which is where a save of them goes, whichever way the
+// league is named: through a folder of links, of another name too, a link to the folder, a path
+// with "..". Files that lie in two folders, or under two names, are no league.
+TEST(RealBase, IsTheFolderAndNameWhereTheFilesReallyLieOrScattered) {
+  const std::string_view extensions[] = {".CTL", ".LDA", ".CFG"};
+  struct Case {
+    std::string what;
+    std::function<void(const Scratch&)> lay;
+    std::string base;      // The league as the programs name it.
+    std::string expected;  // Where its files lie, or empty where they are scattered.
+  };
+  const auto links = [](const Scratch& scratch, const std::string& name) {
+    fs::create_directory(scratch.Path("links"));
+    for (const std::string extension : {".CTL", ".LDA"}) {
+      fs::create_symlink("../files/" + name + extension, scratch.Path("links/TUES" + extension));
+    }
+  };
+  const Case cases[] = {
+      {"in its folder", [](auto&) {}, "files/TUES", "files/TUES"},
+      {"in another spelling", [](auto&) {}, "FILES\\tues", "files/TUES"},
+      {"through a folder of links", [&](const Scratch& scratch) { links(scratch, "TUES"); },
+       "links/TUES", "files/TUES"},
+      {"through links of another name",
+       [&](const Scratch& scratch) {
+         for (const std::string extension : {".CTL", ".LDA"}) {
+           fs::rename(scratch.Path("files/TUES" + extension),
+                      scratch.Path("files/ODD" + extension));
+         }
+         links(scratch, "ODD");
+       },
+       "links/TUES", "files/ODD"},
+      {"through a link to its folder",
+       [](const Scratch& scratch) { fs::create_directory_symlink("files", scratch.Path("to")); },
+       "to/TUES", "files/TUES"},
+      {"by a path with ..",
+       [](const Scratch& scratch) { fs::create_directory(scratch.Path("up")); }, "up/../files/TUES",
+       "files/TUES"},
+      {"new", [](auto&) {}, "files/NEW", "files/NEW"},
+      {"with a file in another folder",
+       [&](const Scratch& scratch) {
+         links(scratch, "TUES");
+         scratch.Write("links/TUES.CFG", "config");
+       },
+       "links/TUES", ""},
+      {"with a file under another name",
+       [&](const Scratch& scratch) {
+         links(scratch, "TUES");
+         scratch.Write("files/ODD.LDA", "teams");
+         fs::remove(scratch.Path("links/TUES.LDA"));
+         fs::create_symlink("../files/ODD.LDA", scratch.Path("links/TUES.LDA"));
+       },
+       "links/TUES", ""},
+      {"with a file behind a link to another kind",
+       [&](const Scratch& scratch) {
+         links(scratch, "TUES");
+         fs::remove(scratch.Path("links/TUES.LDA"));
+         fs::create_symlink("../files/TUES.CTL", scratch.Path("links/TUES.LDA"));
+       },
+       "links/TUES", ""},
+  };
+  for (const Case& league : cases) {
+    SCOPED_TRACE(league.what);
+    const Scratch scratch;
+    scratch.Write("files/TUES.CTL", "control");
+    scratch.Write("files/TUES.LDA", "teams");
+    league.lay(scratch);
+    const Result<std::string> base = RealBase(scratch.Path(league.base), extensions);
+    if (league.expected.empty()) {
+      EXPECT_EQ(base.error(), Error::Scattered);
+    } else {
+      EXPECT_EQ(fs::weakly_canonical(*base),
+                fs::canonical(scratch.Path("files")) /
+                    league.expected.substr(league.expected.find('/') + 1));
+    }
+  }
+}
+
+// The journal of a save bears no process's number, so a second save of the same files finds it:
+// it waits while the first one runs and then reports it, and leaves one whose saver has gone to
+// the next program that opens the files, which knows them all. Nothing changes meanwhile.
+TEST(ReplaceFiles, WaitForTheJournalOfAnotherSaveAndChangeNothingWhileItLies) {
+  const Scratch scratch;
+  scratch.Write("a", "old a");
+  scratch.Write("b", "old b");
+  scratch.Write(".SET", JournalText({.saver = {.number = 12345}, .entries = {}}));
+  const std::vector<FileUpdate> updates = {{scratch.Path("a"), "new a"},
+                                           {scratch.Path("b"), "new b"}};
+  const auto before = scratch.Snapshot();
+  {
+    const Held saving(scratch.Path(".SET"));
+    EXPECT_EQ(ReplaceFiles(updates, scratch.Path("SET")).error, Error::InUse);
+    EXPECT_EQ(scratch.Snapshot(), before);
+  }
+  EXPECT_EQ(ReplaceFiles(updates, scratch.Path("SET")).error, Error::Unfinished);
+  EXPECT_EQ(scratch.Snapshot(), before);
+}
+
+// A journal's first line names its saver and where it runs.
+TEST(Journals, NameTheirSaverAndWhereItRuns) {
+  const Journal written = {
+      .saver = {.number = 4321, .start = 99, .machine = "0f3c-a1", .space = 4026531836},
+      .entries = {{"TUES.CTL", FingerprintOf("control")}}};
+  const std::optional<Journal> read = ParseJournal(JournalText(written));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->saver.number, 4321);
+  EXPECT_EQ(read->saver.start, 99U);
+  EXPECT_EQ(read->saver.machine, "0f3c-a1");
+  EXPECT_EQ(read->saver.space, 4026531836U);
+  ASSERT_EQ(read->entries.size(), 1U);
+  EXPECT_EQ(read->entries[0].place, "TUES.CTL");
+}
+
 }  // namespace
 }  // namespace pins::test
