@@ -132,16 +132,13 @@ bool Holds(const Folder& folder, const std::string& name, const Fingerprint& con
 // save. It is locked from before it is written until it is renamed, removed or let go.
 class Draft {
  public:
-  // A draft that is not `synced` is written without waiting for the disk.
-  Draft(const Folder& folder, std::string hidden, std::string target, bool synced = true)
-      : folder_(folder), name_(std::move(hidden)), target_(std::move(target)), synced_(synced) {}
+  Draft(const Folder& folder, std::string hidden, std::string target)
+      : folder_(folder), name_(std::move(hidden)), target_(std::move(target)) {}
   Draft(const Draft&) = delete;
   Draft& operator=(const Draft&) = delete;
   ~Draft() {
     if (lock_ && !kept_) folder_.Remove(name_);
   }
-
-  bool synced() const { return synced_; }
 
   // The draft gets the permissions and owner of `model`, as far as the file system has any. A
   // draft of the process's own name may be one that an earlier process of that number left; a
@@ -155,7 +152,7 @@ class Draft {
       fchmod(file->number(), status.st_mode & ACCESSPERMS);
     }
     if (const Error error = WriteAt(*file, 0, bytes); Failed(error)) return error;
-    return synced_ ? file->SyncAndClose() : file->Close();
+    return file->SyncAndClose();
   }
 
   Error Commit() {
@@ -194,7 +191,6 @@ class Draft {
   const Folder& folder_;
   std::string name_;
   std::string target_;
-  bool synced_;
   bool kept_ = false;
   Descriptor lock_;
 };
@@ -202,10 +198,9 @@ class Draft {
 // One rename of a save: a draft, the name of the file in the folder, and the file that it
 // replaces, whose permissions the draft takes.
 struct Step {
-  Step(const Folder& folder, std::string file_name, bool synced, Descriptor replaced_file,
-       std::size_t of_file)
+  Step(const Folder& folder, std::string file_name, Descriptor replaced_file, std::size_t of_file)
       : name(std::move(file_name)),
-        draft(folder, DraftName(name, getpid()), name, synced),
+        draft(folder, DraftName(name, getpid()), name),
         replaced(std::move(replaced_file)),
         file(of_file) {}
 
@@ -246,7 +241,7 @@ Error Prepare(const Folder& folder, const FileUpdate& update, std::size_t file, 
   if (DirectoryOf(*target) != folder.path()) return Error::Scattered;
   Result<Descriptor> old = OpenReplaced(folder, NameOf(*target), O_RDWR);
   if (!old) return old.error();
-  Step& step = steps.emplace_back(folder, NameOf(*target), !update.scratch, std::move(*old), file);
+  Step& step = steps.emplace_back(folder, NameOf(*target), std::move(*old), file);
   if (const Error error = step.draft.Write(update.bytes, step.replaced, true); Failed(error)) {
     return error;
   }
@@ -260,8 +255,7 @@ Error Prepare(const Folder& folder, const FileUpdate& update, std::size_t file, 
   if (!bytes) return bytes.error();
   Result<Descriptor> old_backup = OpenReplaced(folder, NameOf(*backup), O_RDONLY);
   if (!old_backup) return old_backup.error();
-  Step& backup_step =
-      steps.emplace_back(folder, NameOf(*backup), !update.scratch, std::move(*old_backup), file);
+  Step& backup_step = steps.emplace_back(folder, NameOf(*backup), std::move(*old_backup), file);
   backup_step.written = FingerprintOf(*bytes);
   return backup_step.draft.Write(*bytes, step.replaced, true);
 }
@@ -415,9 +409,7 @@ SaveOutcome ReplaceFiles(std::span<const FileUpdate> files, std::string_view jou
       return {error, step.file};
     }
   }
-  if (std::ranges::any_of(steps, [](const Step& step) { return step.draft.synced(); })) {
-    folder->Sync();
-  }
+  folder->Sync();
   if (record) record->Remove();
   return {};
 }

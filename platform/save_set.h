@@ -27,8 +27,6 @@ struct FileUpdate {
   std::string bytes;
   std::string backup_path;  // Unless empty, the file that is replaced becomes this one.
   AtLink at_link = AtLink::Follow;
-  // The program can make it again: it is written without waiting for the disk.
-  bool scratch = false;
 };
 
 // How a save went, and when it failed, the index of the file that it failed on.
