@@ -121,7 +121,7 @@ Error SaveLeagueFiles(State& state) {
   const std::vector<FileUpdate> files = {Update(state, kTeamFile, league.TeamTable),
                                          Update(state, kBowlerFile, league.BowlerRecords),
                                          ControlUpdate(state)};
-  const SaveOutcome outcome = ReplaceFiles(files, league.File(LeagueSaveJournal));
+  const SaveOutcome outcome = SaveLeague(league.File(""), files);
   return Noted(state, kSaveSteps.at(outcome.file), outcome.error);
 }
 

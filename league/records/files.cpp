@@ -41,6 +41,13 @@ Result<std::string> FinishLeagueSave(std::string_view league_base) {
   return base;
 }
 
+SaveOutcome SaveLeague(std::string_view league_base, std::span<const FileUpdate> files) {
+  if (const Result<std::string> base = FinishLeagueSave(league_base); !base) {
+    return {base.error()};
+  }
+  return ReplaceFiles(files, std::string(league_base).append(LeagueSaveJournal));
+}
+
 Result<std::vector<std::string>> ReadLines(std::string_view path) {
   const Result<std::string> text = ReadFile(path);
   if (!text) return text.error();

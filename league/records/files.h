@@ -39,6 +39,11 @@ inline constexpr std::string_view LeagueSaveJournal = ".SAV";
 // was cut short and this program may not finish it: then it is not to be read.
 Result<std::string> FinishLeagueSave(std::string_view league_base);
 
+// Saves some of the league's files together, once a save of them that a kill cut short is
+// finished, so that the earlier save neither stands in the way of this one nor undoes it later.
+// The errors of both.
+SaveOutcome SaveLeague(std::string_view league_base, std::span<const FileUpdate> files);
+
 // The stem of a file name that ends in the extension; empty unless it has 1 to 8 characters.
 std::string_view StemOf(std::string_view file_name, std::string_view extension);
 

@@ -31,7 +31,7 @@ Growth GrowLeague(const std::string& league_base, const Control& old, const Cont
   FillUp(files, file(LeagueBowlerFile), *bowlers, control.team_count * control.team_size,
          AppendedBowler());
   files.push_back({.path = file(LeagueControlFile), .bytes = ControlText(control, IntegerText)});
-  return {.write_error = ReplaceFiles(files, file(LeagueSaveJournal)).error};
+  return {.write_error = SaveLeague(league_base, files).error};
 }
 
 }  // namespace pins::pinsmith

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/save_journal.h"
 #include "tests/support/leagues.h"
+#include "tests/support/scratch.h"
 
 namespace pins::test {
 namespace {
@@ -22,6 +24,26 @@ TEST(ControlFile, IsReadInEveryFormAndRefusedWithImpossibleCounts) {
       EXPECT_EQ(ControlText(*control, PrintForm), "Mon, 1st\r\n 12 \r\n 5 \r\n");
     }
   }
+}
+
+// A save that finds what an earlier one left when a kill cut it short, its journal and drafts,
+// finishes that one first, so that it is made itself and never undone by the next opener.
+TEST(LeagueSave, FinishesFirstAnEarlierSaveThatAKillCutShort) {
+  const Scratch scratch;
+  for (const std::string_view file : {"L.CTL", "L.LDA", "L.BDA"}) {
+    scratch.Write(file, "old " + std::string(file));
+    scratch.Write("." + std::string(file) + ".12345", "cut " + std::string(file));
+  }
+  scratch.Write(".L.SAV", JournalText({.saver = {.number = 12345},
+                                       .entries = {{"L.LDA", FingerprintOf("cut L.LDA")},
+                                                   {"L.BDA", FingerprintOf("cut L.BDA")},
+                                                   {"L.CTL", FingerprintOf("cut L.CTL")}}}));
+  const std::vector<FileUpdate> files = {{scratch.Path("L.LDA"), "new L.LDA"},
+                                         {scratch.Path("L.CTL"), "new L.CTL"}};
+  ASSERT_EQ(SaveLeague(scratch.Path("L"), files).error, Error::None);
+  EXPECT_EQ(scratch.Snapshot(),
+            (std::map<std::string, std::string>{
+                {"L.BDA", "cut L.BDA"}, {"L.CTL", "new L.CTL"}, {"L.LDA", "new L.LDA"}}));
 }
 
 TEST(ConfigFile, HoldsTheDefaultsLineByLine) {
