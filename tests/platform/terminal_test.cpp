@@ -118,7 +118,12 @@ TEST_F(Terminal, LeavesASignalThatWasIgnoredAtTheStartAsItWas) {
   for (int signal = 32; signal < SIGRTMIN; ++signal) libraries |= 1ULL << (signal - 1);
   EXPECT_EQ(std::stoull(scratch.Read("got"), nullptr, 16) & ~libraries, expected);
 
-  Start({.ignored_signals = {SIGSEGV, SIGABRT}}).Signal(SIGSEGV).Type("1").Expect("log: 49.");
+  // The address sanitizer takes SEGV for itself, unless it is told to leave it as it was found.
+  Start({.environment = {{"ASAN_OPTIONS", "exitcode=99:handle_segv=0"}},
+         .ignored_signals = {SIGSEGV, SIGABRT}})
+      .Signal(SIGSEGV)
+      .Type("1")
+      .Expect("log: 49.");
   session->Type("a").ExpectEndedBy(SIGABRT);
   ExpectPutBack();
 }
