@@ -496,6 +496,16 @@ bool SaveIsOver(const Scratch& scratch, const std::string& directory,
   return scratch.Read(directory + "SAMPLE.CTL") != control_before;
 }
 
+// Leads the saver through its dialogue and waits until strace, which writes its calls to `log`,
+// has stopped it at a rename. strace writes this once the saver has stopped, so once the renames
+// before the stop are made; the letter of its state cannot tell, since a traced process shows a
+// stop at every call it makes.
+void LeadToTheStop(Session& saver, const Scratch& log, const Dialogue& dialogue) {
+  Lead(saver, dialogue, [] { return true; });
+  saver.ExpectThat("the save to stop at a rename",
+                   [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+}
+
 // A save of the sample league in the directory, Save & Exit unless `save` says otherwise, killed at
 // its third rename unless `cut` says otherwise; `traced` are more options for strace, and `log`
 // where it writes. The program starts under `wrapper` if any. How it ended: 0 for one that goes on
@@ -748,9 +758,7 @@ TEST(SavesWithoutLocks, ThatStillRunAreWaitedForAndReported) {
       {"-o", log.Path("calls"), "-e", "trace=/^rename,flock", "-e", "inject=flock:error=ENOLCK",
        "-e", "inject=/^rename:signal=STOP:when=3", ProgramPath("pintally"), "/F:SAMPLE"},
       setting);
-  Lead(saver, kSaves[0].dialogue, [] { return true; });
-  saver.ExpectThat("the save to stop at a rename",
-                   [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+  LeadToTheStop(saver, log, kSaves[0].dialogue);
   const std::optional<pid_t> held = JournalOwnerIn(scratch, "league/");
   ASSERT_TRUE(held) << "The save left no journal.";
   const auto stopped = scratch.Snapshot();
@@ -785,11 +793,7 @@ TEST(SaveHolds, AreWaitedForAndReportedAndOnceTheyGoOnTheLeagueOpensWhole) {
                 {"-o", log.Path("calls"), "-e", "trace=/^rename", "-e",
                  "inject=/^rename:signal=STOP:when=3", ProgramPath(save.program), "/F:SAMPLE"},
                 Traced());
-  Lead(saver, save.dialogue, [] { return true; });
-  // strace writes this once the saver has stopped, so once the renames before the stop are made.
-  // The letter of its state cannot tell: a traced process shows a stop at every call it makes.
-  saver.ExpectThat("the save to stop at a rename",
-                   [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+  LeadToTheStop(saver, log, save.dialogue);
   const std::optional<pid_t> held = JournalOwner(scratch);
   ASSERT_TRUE(held) << "The save stopped with no journal.";
   const Files mixed = LeagueFiles(scratch);
@@ -1022,6 +1026,18 @@ TEST_P(ScatteredLeagues, AreNotMadeByAFileThatIsMissingBesideTheLinks) {
 INSTANTIATE_TEST_SUITE_P(Package, ScatteredLeagues, testing::ValuesIn(kOpenings),
                          [](const auto& opening) { return opening.param.program; });
 
+// The save, gone on from its stop, reports itself made and leaves the league in `directory` as
+// `after`, and no hidden file, once its control file is no longer `control`.
+void ExpectMadeAfterAll(Session& saver, const Scratch& scratch, const std::string& directory,
+                        const Save& save, const std::string& control, const Folder& after) {
+  saver.Expect(save.success);
+  if (save.program == "pintally") saver.ExpectExit(0);
+  saver.ExpectThat("the save to be over", [&] { return SaveIsOver(scratch, directory, control); });
+  const Folder found = SampleIn(scratch, directory);
+  EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
+  EXPECT_THAT(found.hidden, testing::IsEmpty());
+}
+
 // Save & Exit stopped at a rename while its folder is moved: it goes on in the folder where it
 // began, wherever that now lies, and reports a save that leaves the league there whole and new.
 TEST(SaveHolds, GoOnInTheirFolderWhereverItIsMoved) {
@@ -1039,19 +1055,12 @@ TEST(SaveHolds, GoOnInTheirFolderWhereverItIsMoved) {
                    std::regex_replace(cut, std::regex("KILL"), "STOP"), ProgramPath(save.program),
                    "/F:SAMPLE"},
                   setting);
-    Lead(saver, save.dialogue, [] { return true; });
-    saver.ExpectThat("the save to stop at a rename",
-                     [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+    LeadToTheStop(saver, log, save.dialogue);
     const std::optional<pid_t> held = JournalOwnerIn(scratch, "league/");
     ASSERT_TRUE(held) << "The save left no journal.";
     fs::rename(scratch.Path("league"), scratch.Path("moved"));
     kill(*held, SIGCONT);
-    saver.Expect(save.success);
-    if (save.program == "pintally") saver.ExpectExit(0);
-    saver.ExpectThat("the save to be over", [&] { return SaveIsOver(scratch, "moved/", control); });
-    const Folder found = SampleIn(scratch, "moved/");
-    EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
-    EXPECT_THAT(found.hidden, testing::IsEmpty());
+    ExpectMadeAfterAll(saver, scratch, "moved/", save, control, after);
   }
 }
 
@@ -1082,9 +1091,7 @@ TEST(SavesWithoutLocks, InAnotherSpaceOfProcessNumbersAreJudgedByTheAgeOfTheirJo
                    std::regex_replace(cut, std::regex("KILL"), "STOP"), ProgramPath(save.program),
                    "/F:SAMPLE"},
                   setting);
-    Lead(saver, save.dialogue, [] { return true; });
-    saver.ExpectThat("the save to stop at a rename",
-                     [&] { return Contains(log.Read("calls"), "--- stopped by SIGSTOP ---"); });
+    LeadToTheStop(saver, log, save.dialogue);
     const auto stopped = scratch.Snapshot();
     for (const Opening& opening : kOpenings) {
       SCOPED_TRACE(opening.program);
@@ -1098,13 +1105,7 @@ TEST(SavesWithoutLocks, InAnotherSpaceOfProcessNumbersAreJudgedByTheAgeOfTheirJo
     EXPECT_THAT(Differing(SampleIn(scratch, "league/").files, after.files), testing::IsEmpty());
 
     kill(-saver.pid(), SIGCONT);
-    saver.Expect(save.success);
-    if (save.program == "pintally") saver.ExpectExit(0);
-    saver.ExpectThat("the save to be over",
-                     [&] { return SaveIsOver(scratch, "league/", control); });
-    const Folder found = SampleIn(scratch, "league/");
-    EXPECT_THAT(Differing(found.files, after.files), testing::IsEmpty());
-    EXPECT_THAT(found.hidden, testing::IsEmpty());
+    ExpectMadeAfterAll(saver, scratch, "league/", save, control, after);
   }
 }
 
