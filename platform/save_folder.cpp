@@ -74,6 +74,17 @@ bool Folder::StillNames(const std::string& name, const Descriptor& file) const {
          named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
+bool Folder::MayRenameOver(const std::string& name) const {
+  struct stat folder {};
+  struct stat entry {};
+  if (fstat(folder_.number(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0 ||
+      fstatat(folder_.number(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+    return true;
+  }
+  const uid_t user = geteuid();
+  return user == 0 || user == entry.st_uid || user == folder.st_uid;
+}
+
 Error Folder::Rename(const std::string& from, const std::string& to) const {
   return renameat(folder_.number(), from.c_str(), folder_.number(), to.c_str()) == 0
              ? Error::None

@@ -32,6 +32,9 @@ class Folder {
   // Whether the name still leads to the open file, which no other program has removed or replaced.
   bool StillNames(const std::string& name, const Descriptor& file) const;
 
+  // Whether this program may rename a file over the name, as far as the folder decides: where it
+  // has the sticky bit, only over a name of this user's own, or in a folder of its own.
+  bool MayRenameOver(const std::string& name) const;
   Error Rename(const std::string& from, const std::string& to) const;
   void Remove(const std::string& name) const;
   // Makes its entries last, as far as the file system can.

@@ -220,8 +220,10 @@ Result<std::string> TargetOf(std::string_view path, AtLink at_link) {
 }
 
 // The file of the folder that a save is about to replace; none when there is none, or only a
-// link that is to be replaced, or that leads nowhere.
+// link that is to be replaced, or that leads nowhere. `Denied` where the rename over it would be
+// refused, which is known before anything is written.
 Result<Descriptor> OpenReplaced(const Folder& folder, const std::string& name, int flags) {
+  if (!folder.MayRenameOver(name)) return Error::Denied;
   if (!folder.Has(name) || folder.IsLink(name)) return Descriptor();
   Result<Descriptor> file = folder.OpenPlain(name, flags);
   if (!file) return file.error();

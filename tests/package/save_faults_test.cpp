@@ -953,6 +953,45 @@ TEST_P(SavesCutShort, AreNeverShownHalfDoneToAnotherUserWhoMayReadTheLeague) {
   }
 }
 
+// In a shared folder with the sticky bit, another user who may write the league's files may still
+// not rename a file over them. His Save & Exit or growth says that it failed and leaves nothing
+// behind, so that the league still opens, for him as for everyone.
+TEST(SavesOfAnotherUsersFiles, InAFolderWithTheStickyBitFailAndLeaveNothingBehind) {
+  const std::vector<std::string> other = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup",
+                                          "--clear-groups"};
+  if (std::system("setpriv --reuid=nobody --regid=nogroup --clear-groups true") != 0) {
+    GTEST_SKIP() << "setpriv cannot act as another user here; that takes root";
+  }
+  const std::pair<std::string, std::string> failures[] = {{"PintallyLeague", "ERROR 70"},
+                                                          {"PinsmithSize", "Disk Error"}};
+  for (const auto& [name, failure] : failures) {
+    SCOPED_TRACE(name);
+    const Save& save = SaveNamed(name);
+    const Scratch scratch;
+    fs::permissions(scratch.Path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    PutSample(scratch, "league/");
+    fs::permissions(scratch.Path("league"), fs::perms(01777));
+    for (const auto& entry : fs::directory_iterator(scratch.Path("league"))) {
+      fs::permissions(entry.path(), fs::perms(0666));
+    }
+    const Files before = SampleIn(scratch, "league/").files;
+    {
+      std::vector<std::string> words = other;
+      words.insert(words.end(), {ProgramPath(save.program), "/F:SAMPLE"});
+      Setting setting = Traced();
+      setting.directory = "league/";
+      Session saver(scratch, words.front(), {words.begin() + 1, words.end()}, setting);
+      Lead(saver, save.dialogue, [] { return true; });
+      saver.Expect(failure);
+    }
+    const Folder found = SampleIn(scratch, "league/");
+    EXPECT_EQ(found.files, before);
+    EXPECT_THAT(found.hidden, testing::IsEmpty());
+    OpenSample(scratch, kOpenings[0], "league/", kOpenings[0].opened, other);
+  }
+}
+
 // What each program says of a league whose files lie in more than one place.
 std::string Scattered(const Opening& opening) {
   return opening.program == "pinsmith"
