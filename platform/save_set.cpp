@@ -223,7 +223,7 @@ Result<std::string> TargetOf(std::string_view path, AtLink at_link) {
 // link that is to be replaced, or that leads nowhere. `Denied` where the rename over it would be
 // refused, which is known before anything is written.
 Result<Descriptor> OpenReplaced(const Folder& folder, const std::string& name, int flags) {
-  if (!folder.MayRenameOver(name)) return Error::Denied;
+  if (!folder.MayRenameOver(name, geteuid())) return Error::Denied;
   if (!folder.Has(name) || folder.IsLink(name)) return Descriptor();
   Result<Descriptor> file = folder.OpenPlain(name, flags);
   if (!file) return file.error();
@@ -318,8 +318,13 @@ Error Finish(const Folder& folder, const HiddenFile& left, const Descriptor& jou
               (folder.Has(name) || std::ranges::none_of(folder.Names(), is_entry));
     if (!trusted) break;
     named.push_back(name);
-    if (Holds(folder, DraftName(name, owner), entry->draft)) {
-      pending.emplace_back(DraftName(name, owner), name);
+    const std::string draft = DraftName(name, owner);
+    if (Holds(folder, draft, entry->draft)) {
+      // In a folder with the sticky bit, a draft whose owner could not have renamed it over the
+      // file is none of a save's, whoever planted it.
+      const std::optional<uid_t> writer = folder.OwnerOf(draft);
+      trusted = writer && folder.MayRenameOver(name, *writer);
+      pending.emplace_back(draft, name);
     } else {
       trusted = Holds(folder, name, entry->draft);
     }
