@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <regex>
@@ -990,6 +991,50 @@ TEST(SavesOfAnotherUsersFiles, InAFolderWithTheStickyBitFailAndLeaveNothingBehin
     EXPECT_THAT(found.hidden, testing::IsEmpty());
     OpenSample(scratch, kOpenings[0], "league/", kOpenings[0].opened, other);
   }
+}
+
+// Pinsmith's bowler form saved while Pinsmith was open on the league when Save & Exit was cut
+// short: the save that came first is finished first, and the form's save, which came later,
+// stands once the league is opened again.
+TEST(SavesCutShort, AreFinishedBeforeALaterSaveOfOneFileByAProgramThatHadTheLeagueOpen) {
+  const Save& bowlers = SaveNamed("PinsmithBowlers");
+  const Dialogue opening(bowlers.dialogue.begin(), bowlers.dialogue.begin() + 1);
+  const Dialogue editing(bowlers.dialogue.begin() + 1, bowlers.dialogue.end());
+  const auto start_pinsmith = [](const Scratch& scratch) {
+    Setting setting = Traced();
+    setting.directory = "league/";
+    return std::make_unique<Session>(scratch, ProgramPath("pinsmith"),
+                                     std::vector<std::string>{"/F:SAMPLE"}, setting);
+  };
+  std::string edited;  // The bowler file as the form saves it over the sample's.
+  {
+    const Scratch scratch;
+    PutSample(scratch, "league/");
+    const auto editor = start_pinsmith(scratch);
+    Lead(*editor, bowlers.dialogue, [] { return true; });
+    editor->Expect(bowlers.success);
+    edited = scratch.Read("league/SAMPLE.BDA");
+  }
+  const Folder after = SampleSavedIn("league/").at("league/");
+  ASSERT_NE(edited, after.files.at("SAMPLE.BDA"));
+
+  const Scratch scratch;
+  PutSample(scratch, "league/");
+  {
+    const auto editor = start_pinsmith(scratch);
+    Lead(*editor, opening, [] { return true; });
+    editor->Expect("Main Menu");
+    std::ignore = SaveSample(scratch, "league/", {}, "inject=/^rename:signal=KILL:when=1");
+    ASSERT_THAT(SampleIn(scratch, "league/").hidden, testing::Contains(".SAMPLE.SAV"));
+    Lead(*editor, editing, [] { return true; });
+    editor->Expect(bowlers.success);
+  }
+  OpenSample(scratch, kOpenings[0], "league/", kOpenings[0].opened);
+  const Folder found = SampleIn(scratch, "league/");
+  EXPECT_TRUE(found.files.at("SAMPLE.BDA") == edited) << "the form's save was undone";
+  EXPECT_EQ(found.files.at("SAMPLE.CTL"), after.files.at("SAMPLE.CTL"));
+  EXPECT_EQ(found.files.at("SAMPLE.LDA"), after.files.at("SAMPLE.LDA"));
+  EXPECT_THAT(found.hidden, testing::IsEmpty());
 }
 
 // What each program says of a league whose files lie in more than one place.
