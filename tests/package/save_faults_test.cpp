@@ -993,13 +993,13 @@ TEST(SavesOfAnotherUsersFiles, InAFolderWithTheStickyBitFailAndLeaveNothingBehin
   }
 }
 
-// Pinsmith's bowler form saved while Pinsmith was open on the league when Save & Exit was cut
-// short: the save that came first is finished first, and the form's save, which came later,
-// stands once the league is opened again.
+// Pinsmith's bowler form, open when Save & Exit was cut short, saved afterwards: the save that came
+// first is finished first, and the form's save, which came later, stands once the league is opened
+// again.
 TEST(SavesCutShort, AreFinishedBeforeALaterSaveOfOneFileByAProgramThatHadTheLeagueOpen) {
   const Save& bowlers = SaveNamed("PinsmithBowlers");
-  const Dialogue opening(bowlers.dialogue.begin(), bowlers.dialogue.begin() + 1);
-  const Dialogue editing(bowlers.dialogue.begin() + 1, bowlers.dialogue.end());
+  const Dialogue opening(bowlers.dialogue.begin(), bowlers.dialogue.begin() + 2);
+  const Dialogue editing(bowlers.dialogue.begin() + 2, bowlers.dialogue.end());
   const auto start_pinsmith = [](const Scratch& scratch) {
     Setting setting = Traced();
     setting.directory = "league/";
@@ -1023,7 +1023,7 @@ TEST(SavesCutShort, AreFinishedBeforeALaterSaveOfOneFileByAProgramThatHadTheLeag
   {
     const auto editor = start_pinsmith(scratch);
     Lead(*editor, opening, [] { return true; });
-    editor->Expect("Main Menu");
+    editor->Expect("Bowler Information");
     std::ignore = SaveSample(scratch, "league/", {}, "inject=/^rename:signal=KILL:when=1");
     ASSERT_THAT(SampleIn(scratch, "league/").hidden, testing::Contains(".SAMPLE.SAV"));
     Lead(*editor, editing, [] { return true; });
@@ -1034,6 +1034,33 @@ TEST(SavesCutShort, AreFinishedBeforeALaterSaveOfOneFileByAProgramThatHadTheLeag
   EXPECT_TRUE(found.files.at("SAMPLE.BDA") == edited) << "the form's save was undone";
   EXPECT_EQ(found.files.at("SAMPLE.CTL"), after.files.at("SAMPLE.CTL"));
   EXPECT_EQ(found.files.at("SAMPLE.LDA"), after.files.at("SAMPLE.LDA"));
+  EXPECT_THAT(found.hidden, testing::IsEmpty());
+}
+
+// Pinsmith's growth, chosen from the main menu of a Pinsmith that had the league open when Save &
+// Exit was cut short: it reads the league once that save is finished, and grows it whole.
+TEST(SavesCutShort, AreFinishedBeforePinsmithReadsTheLeagueAgain) {
+  const Save& growth = SaveNamed("PinsmithSize");
+  const Folder after = SampleSavedIn("league/").at("league/");
+  const Scratch scratch;
+  PutSample(scratch, "league/");
+  {
+    Setting setting = Traced();
+    setting.directory = "league/";
+    Session editor(scratch, ProgramPath("pinsmith"), {"/F:SAMPLE"}, setting);
+    Lead(editor, {growth.dialogue.front()}, [] { return true; });
+    editor.Expect("Main Menu");
+    std::ignore = SaveSample(scratch, "league/");
+    ASSERT_THAT(SampleIn(scratch, "league/").hidden, testing::Contains(".SAMPLE.SAV"));
+    Lead(editor, {growth.dialogue.begin() + 1, growth.dialogue.end()}, [] { return true; });
+    editor.Expect(growth.success);
+  }
+  const Folder found = SampleIn(scratch, "league/");
+  EXPECT_EQ(SplitLines(found.files.at("SAMPLE.CTL")).front(),
+            SplitLines(after.files.at("SAMPLE.CTL")).front());
+  for (const std::string name : {"SAMPLE.LDA", "SAMPLE.BDA"}) {
+    EXPECT_TRUE(found.files.at(name).starts_with(after.files.at(name))) << name << " is not grown";
+  }
   EXPECT_THAT(found.hidden, testing::IsEmpty());
 }
 
