@@ -318,19 +318,22 @@ Error Finish(const Folder& folder, const HiddenFile& left, const Descriptor& jou
               (folder.Has(name) || std::ranges::none_of(folder.Names(), is_entry));
     if (!trusted) break;
     named.push_back(name);
-    const std::string draft = DraftName(name, owner);
-    if (Holds(folder, draft, entry->draft)) {
-      // In a folder with the sticky bit, a draft whose owner could not have renamed it over the
-      // file is none of a save's, whoever planted it.
-      const std::optional<uid_t> writer = folder.OwnerOf(draft);
-      trusted = writer && folder.MayRenameOver(name, *writer);
-      pending.emplace_back(draft, name);
+    if (Holds(folder, DraftName(name, owner), entry->draft)) {
+      pending.emplace_back(DraftName(name, owner), name);
     } else {
       trusted = Holds(folder, name, entry->draft);
     }
   }
+  // In a folder with the sticky bit, a draft whose owner could not have renamed it over its file
+  // there is not this program's to rename either, whoever planted it.
+  const auto writer_may_rename = [&](const auto& rename) {
+    const std::optional<uid_t> writer = folder.OwnerOf(rename.first);
+    return writer && folder.MayRenameOver(rename.second, *writer);
+  };
   if (trusted && !pending.empty()) {
-    if (!folder.MayWrite()) return Error::Unfinished;
+    if (!folder.MayWrite() || !std::ranges::all_of(pending, writer_may_rename)) {
+      return Error::Unfinished;
+    }
     for (const auto& [draft, name] : pending) {
       if (Failed(folder.Rename(draft, name))) return Error::Unfinished;
     }
