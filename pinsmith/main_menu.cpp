@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/records/files.h"
 #include "pinsmith/form/form_editor.h"
 #include "pinsmith/league_size.h"
 #include "pinsmith/panels/endings.h"
@@ -59,6 +60,13 @@ void RunPintally(const Editor& editor) {
   WaitAnyKey(kReversed);
 }
 
+// A save that a kill cut short while the league was open here, Pintally's run from here too, is
+// finished before a screen reads the league, as it was when the league was opened.
+void FinishLeftSave(const Editor& editor) {
+  const Result<std::string> base = FinishLeagueSave(editor.FilesBase);
+  if (!base) ExitWithoutLeague(editor.LeagueBase, base.error());
+}
+
 }  // namespace
 
 void EditorMainMenu(Editor& editor) {
@@ -70,6 +78,7 @@ void EditorMainMenu(Editor& editor) {
   while (true) {
     const Item item = AskItem(editor);
     const SavedScreen covered;
+    if (item == Item::Bowlers || item == Item::Teams || item == Item::Size) FinishLeftSave(editor);
     switch (item) {
       case Item::Bowlers: EditBowlers(editor); break;
       case Item::Teams: EditTeams(editor); break;

@@ -74,6 +74,21 @@ bool Folder::StillNames(const std::string& name, const Descriptor& file) const {
          named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
+bool Folder::MayRenameOver(const std::string& name, uid_t user) const {
+  struct stat folder {};
+  const std::optional<uid_t> owner = OwnerOf(name);
+  if (fstat(folder_.number(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0 || !owner) {
+    return true;
+  }
+  return user == 0 || user == *owner || user == folder.st_uid;
+}
+
+std::optional<uid_t> Folder::OwnerOf(const std::string& name) const {
+  struct stat status {};
+  if (fstatat(folder_.number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  return status.st_uid;
+}
+
 Error Folder::Rename(const std::string& from, const std::string& to) const {
   return renameat(folder_.number(), from.c_str(), folder_.number(), to.c_str()) == 0
              ? Error::None

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ class Folder {
   // Whether the name still leads to the open file, which no other program has removed or replaced.
   bool StillNames(const std::string& name, const Descriptor& file) const;
 
+  // Whether the user may rename a file over the name, as far as the folder decides: where it has
+  // the sticky bit, only over a name of the user's own, or in a folder of the user's own.
+  bool MayRenameOver(const std::string& name, uid_t user) const;
+  // Who owns the name itself; none where it is not there.
+  std::optional<uid_t> OwnerOf(const std::string& name) const;
   Error Rename(const std::string& from, const std::string& to) const;
   void Remove(const std::string& name) const;
   // Makes its entries last, as far as the file system can.

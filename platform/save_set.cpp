@@ -220,8 +220,10 @@ Result<std::string> TargetOf(std::string_view path, AtLink at_link) {
 }
 
 // The file of the folder that a save is about to replace; none when there is none, or only a
-// link that is to be replaced, or that leads nowhere.
+// link that is to be replaced, or that leads nowhere. `Denied` where the rename over it would be
+// refused, which is known before anything is written.
 Result<Descriptor> OpenReplaced(const Folder& folder, const std::string& name, int flags) {
+  if (!folder.MayRenameOver(name, geteuid())) return Error::Denied;
   if (!folder.Has(name) || folder.IsLink(name)) return Descriptor();
   Result<Descriptor> file = folder.OpenPlain(name, flags);
   if (!file) return file.error();
@@ -322,8 +324,16 @@ Error Finish(const Folder& folder, const HiddenFile& left, const Descriptor& jou
       trusted = Holds(folder, name, entry->draft);
     }
   }
+  // In a folder with the sticky bit, a draft whose owner could not have renamed it over its file
+  // there is not this program's to rename either, whoever planted it.
+  const auto writer_may_rename = [&](const auto& rename) {
+    const std::optional<uid_t> writer = folder.OwnerOf(rename.first);
+    return writer && folder.MayRenameOver(rename.second, *writer);
+  };
   if (trusted && !pending.empty()) {
-    if (!folder.MayWrite()) return Error::Unfinished;
+    if (!folder.MayWrite() || !std::ranges::all_of(pending, writer_may_rename)) {
+      return Error::Unfinished;
+    }
     for (const auto& [draft, name] : pending) {
       if (Failed(folder.Rename(draft, name))) return Error::Unfinished;
     }

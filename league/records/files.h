@@ -131,6 +131,16 @@ Error WriteRecords(std::string_view path, const std::vector<RecordType>& records
   return ReplaceFile(path, BytesOf(records));
 }
 
+// Replaces one of the league's files with these records, as a save of the league: a save that a
+// kill cut short is finished first, so that it cannot undo this one later.
+template <typename RecordType>
+Error SaveLeagueRecords(std::string_view league_base, std::string_view extension,
+                        const std::vector<RecordType>& records) {
+  const FileUpdate update = {.path = std::string(league_base).append(extension),
+                             .bytes = BytesOf(records)};
+  return SaveLeague(league_base, {&update, 1}).error;
+}
+
 // Writes one record, counted from 0, back in its place.
 template <typename RecordType>
 Error RewriteRecord(std::string_view path, std::size_t index, const RecordType& record) {

@@ -120,7 +120,7 @@ bool Form<Side>::Close() {
   DrawRecord();
   if (!changed || !Confirm(editor, kSaveQuestion, kFormQuestion)) return true;
   const ProcessingBox processing(editor, AroundNoun<Side>("Writing ", " File"));
-  if (!Failed(WriteRecords(editor.File(Side::kOwnerFile), slots))) return true;
+  if (!Failed(SaveLeagueRecords(editor.FilesBase, Side::kOwnerFile, slots))) return true;
   ShowDiskError();
   return false;
 }

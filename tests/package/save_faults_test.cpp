@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <regex>
@@ -951,6 +952,116 @@ TEST_P(SavesCutShort, AreNeverShownHalfDoneToAnotherUserWhoMayReadTheLeague) {
       EXPECT_THAT(found.hidden, testing::IsEmpty());
     }
   }
+}
+
+// In a shared folder with the sticky bit, another user who may write the league's files may still
+// not rename a file over them. His Save & Exit or growth says that it failed and leaves nothing
+// behind, so that the league still opens, for him as for everyone.
+TEST(SavesOfAnotherUsersFiles, InAFolderWithTheStickyBitFailAndLeaveNothingBehind) {
+  const std::vector<std::string> other = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup",
+                                          "--clear-groups"};
+  if (std::system("setpriv --reuid=nobody --regid=nogroup --clear-groups true") != 0) {
+    GTEST_SKIP() << "setpriv cannot act as another user here; that takes root";
+  }
+  const std::pair<std::string, std::string> failures[] = {{"PintallyLeague", "ERROR 70"},
+                                                          {"PinsmithSize", "Disk Error"}};
+  for (const auto& [name, failure] : failures) {
+    SCOPED_TRACE(name);
+    const Save& save = SaveNamed(name);
+    const Scratch scratch;
+    fs::permissions(scratch.Path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    PutSample(scratch, "league/");
+    fs::permissions(scratch.Path("league"), fs::perms(01777));
+    for (const auto& entry : fs::directory_iterator(scratch.Path("league"))) {
+      fs::permissions(entry.path(), fs::perms(0666));
+    }
+    const Files before = SampleIn(scratch, "league/").files;
+    {
+      std::vector<std::string> words = other;
+      words.insert(words.end(), {ProgramPath(save.program), "/F:SAMPLE"});
+      Setting setting = Traced();
+      setting.directory = "league/";
+      Session saver(scratch, words.front(), {words.begin() + 1, words.end()}, setting);
+      Lead(saver, save.dialogue, [] { return true; });
+      saver.Expect(failure);
+    }
+    const Folder found = SampleIn(scratch, "league/");
+    EXPECT_EQ(found.files, before);
+    EXPECT_THAT(found.hidden, testing::IsEmpty());
+    OpenSample(scratch, kOpenings[0], "league/", kOpenings[0].opened, other);
+  }
+}
+
+// Pinsmith's bowler form, open when Save & Exit was cut short, saved afterwards: the save that came
+// first is finished first, and the form's save, which came later, stands once the league is opened
+// again.
+TEST(SavesCutShort, AreFinishedBeforeALaterSaveOfOneFileByAProgramThatHadTheLeagueOpen) {
+  const Save& bowlers = SaveNamed("PinsmithBowlers");
+  const Dialogue opening(bowlers.dialogue.begin(), bowlers.dialogue.begin() + 2);
+  const Dialogue editing(bowlers.dialogue.begin() + 2, bowlers.dialogue.end());
+  const auto start_pinsmith = [](const Scratch& scratch) {
+    Setting setting = Traced();
+    setting.directory = "league/";
+    return std::make_unique<Session>(scratch, ProgramPath("pinsmith"),
+                                     std::vector<std::string>{"/F:SAMPLE"}, setting);
+  };
+  std::string edited;  // The bowler file as the form saves it over the sample's.
+  {
+    const Scratch scratch;
+    PutSample(scratch, "league/");
+    const auto editor = start_pinsmith(scratch);
+    Lead(*editor, bowlers.dialogue, [] { return true; });
+    editor->Expect(bowlers.success);
+    edited = scratch.Read("league/SAMPLE.BDA");
+  }
+  const Folder after = SampleSavedIn("league/").at("league/");
+  ASSERT_NE(edited, after.files.at("SAMPLE.BDA"));
+
+  const Scratch scratch;
+  PutSample(scratch, "league/");
+  {
+    const auto editor = start_pinsmith(scratch);
+    Lead(*editor, opening, [] { return true; });
+    editor->Expect("Bowler Information");
+    std::ignore = SaveSample(scratch, "league/", {}, "inject=/^rename:signal=KILL:when=1");
+    ASSERT_THAT(SampleIn(scratch, "league/").hidden, testing::Contains(".SAMPLE.SAV"));
+    Lead(*editor, editing, [] { return true; });
+    editor->Expect(bowlers.success);
+  }
+  OpenSample(scratch, kOpenings[0], "league/", kOpenings[0].opened);
+  const Folder found = SampleIn(scratch, "league/");
+  EXPECT_TRUE(found.files.at("SAMPLE.BDA") == edited) << "the form's save was undone";
+  EXPECT_EQ(found.files.at("SAMPLE.CTL"), after.files.at("SAMPLE.CTL"));
+  EXPECT_EQ(found.files.at("SAMPLE.LDA"), after.files.at("SAMPLE.LDA"));
+  EXPECT_THAT(found.hidden, testing::IsEmpty());
+}
+
+// Pinsmith's growth, chosen from the main menu of a Pinsmith that had the league open when Save &
+// Exit was cut short: it reads the league once that save is finished, and grows it whole.
+TEST(SavesCutShort, AreFinishedBeforePinsmithReadsTheLeagueAgain) {
+  const Save& growth = SaveNamed("PinsmithSize");
+  const Folder after = SampleSavedIn("league/").at("league/");
+  const Scratch scratch;
+  PutSample(scratch, "league/");
+  {
+    Setting setting = Traced();
+    setting.directory = "league/";
+    Session editor(scratch, ProgramPath("pinsmith"), {"/F:SAMPLE"}, setting);
+    Lead(editor, {growth.dialogue.front()}, [] { return true; });
+    editor.Expect("Main Menu");
+    std::ignore = SaveSample(scratch, "league/");
+    ASSERT_THAT(SampleIn(scratch, "league/").hidden, testing::Contains(".SAMPLE.SAV"));
+    Lead(editor, {growth.dialogue.begin() + 1, growth.dialogue.end()}, [] { return true; });
+    editor.Expect(growth.success);
+  }
+  const Folder found = SampleIn(scratch, "league/");
+  EXPECT_EQ(SplitLines(found.files.at("SAMPLE.CTL")).front(),
+            SplitLines(after.files.at("SAMPLE.CTL")).front());
+  for (const std::string name : {"SAMPLE.LDA", "SAMPLE.BDA"}) {
+    EXPECT_TRUE(found.files.at(name).starts_with(after.files.at(name))) << name << " is not grown";
+  }
+  EXPECT_THAT(found.hidden, testing::IsEmpty());
 }
 
 // What each program says of a league whose files lie in more than one place.

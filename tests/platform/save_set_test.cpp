@@ -43,6 +43,9 @@ class Held {
   int file_;
 };
 
+// A user other than the one that runs the tests, which as root may give it files.
+constexpr uid_t kAnother = 65534;
+
 std::string HiddenName(std::string_view name, const std::string& owner) {
   return "." + std::string(name) + "." + owner;
 }
@@ -150,6 +153,17 @@ TEST(FinishSaves, FinishASaveOnlyWhenItsJournalAndDraftsAreWholeAndPlain) {
          fs::create_symlink("journal", scratch.Path(hidden("SET")));
        },
        false},
+      {"in a folder with the sticky bit, with drafts of the files' owner",
+       [&](const Scratch& scratch) {
+         fs::permissions(scratch.Path(), fs::perms::sticky_bit, fs::perm_options::add);
+         for (const std::string name : {"SET", "a", "b"}) {
+           ASSERT_EQ(chown(scratch.Path(hidden(name)).c_str(), kAnother, kAnother), 0);
+         }
+         for (const std::string name : {"a", "b"}) {
+           ASSERT_EQ(chown(scratch.Path(name).c_str(), kAnother, kAnother), 0);
+         }
+       },
+       true},
       {"that is a pipe",
        [&](const Scratch& scratch) {
          scratch.Remove(hidden("SET"));
@@ -174,6 +188,22 @@ TEST(FinishSaves, FinishASaveOnlyWhenItsJournalAndDraftsAreWholeAndPlain) {
     }
     EXPECT_THAT(plain_hidden, ElementsAre(hidden("c")));
   }
+}
+
+// In a shared folder with the sticky bit, another user may plant a journal and drafts, but only the
+// owner of a file, or of the folder, may rename one over it there. A draft whose owner could not
+// have done so is renamed by no one, the superuser neither, and the save is left unfinished.
+TEST(FinishSaves, LeaveADraftThatItsOwnerCouldNotHaveRenamedOverItsFile) {
+  const Scratch scratch;
+  const std::string own = std::to_string(getpid());
+  JournalOfACutSave(scratch, own);
+  fs::permissions(scratch.Path(), fs::perms::sticky_bit, fs::perm_options::add);
+  for (const std::string name : {"SET", "a", "b"}) {
+    ASSERT_EQ(chown(scratch.Path(HiddenName(name, own)).c_str(), kAnother, kAnother), 0);
+  }
+  const auto before = scratch.Snapshot();
+  EXPECT_EQ(FinishSavesOfAAndB(scratch), Error::Unfinished);
+  EXPECT_EQ(scratch.Snapshot(), before);
 }
 
 // A journal that its saver holds belongs to a save that still runs: it is waited for a moment and
