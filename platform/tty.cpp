@@ -239,6 +239,17 @@ void HandleSignals() {
   sigprocmask(SIG_BLOCK, &disturbances, &mask_while_waiting);
 }
 
+void GiveTerminalTo(pid_t group) {
+  // Held off, the signal that a process out of the foreground gets for this would not stop it.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTTOU);
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, &stop, &mask);
+  tcsetpgrp(STDIN_FILENO, group);
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+}
+
 bool IsOneOf(std::string_view terminal, std::initializer_list<std::string_view> families) {
   return std::ranges::any_of(families, [&](auto family) { return Contains(terminal, family); });
 }
@@ -297,24 +308,21 @@ int RunChild(const Command& command) {
     }
     if (!WIFSTOPPED(status)) break;
     // One that gave the terminal back stops the program too, so that the shell that started the
-    // program has it. One that SIGSTOP froze is left to whoever froze it.
-    if (WSTOPSIG(status) == SIGSTOP) continue;
-    StopBy(WSTOPSIG(status));
-    kill(child, SIGCONT);
+    // program has it. One that SIGSTOP froze is left to whoever froze it, but for a shell that
+    // keeps its jobs in a group of their own: its `suspend` freezes that group, terminal in hand.
+    const pid_t jobs = getpgid(child);
+    const bool own_jobs = jobs != getpgrp() && tcgetpgrp(STDIN_FILENO) == jobs;
+    if (WSTOPSIG(status) == SIGSTOP && !own_jobs) continue;
+    StopBy(own_jobs ? SIGTSTP : WSTOPSIG(status));
+    if (own_jobs) GiveTerminalTo(jobs);
+    kill(own_jobs ? -jobs : child, SIGCONT);
   }
   terminal_child = 0;
   return status;
 }
 
 void Reclaim() {
-  // Held off, the signal that a process out of the foreground gets for this would not stop it.
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTTOU);
-  sigset_t mask;
-  sigprocmask(SIG_BLOCK, &stop, &mask);
-  tcsetpgrp(STDIN_FILENO, getpgrp());
-  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  GiveTerminalTo(getpgrp());
   SwitchOffWhatAChildLeft();
   SetMode(Mode::Ordinary);
 }

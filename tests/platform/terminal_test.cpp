@@ -166,6 +166,18 @@ TEST_F(Terminal, AStopPutsItBackAndGoingOnTakesItAgainAndPaintsItWhole) {
   ExpectPutBack();
 }
 
+// A shell with job control that the program started, whose `suspend` freezes its own group with
+// the terminal in hand, gives the terminal to the user's shell, and `fg` hands it back to it.
+TEST_F(Terminal, AShellStartedWithItsOwnJobsThatSuspendsItselfGivesTheUserHisShell) {
+  scratch.WriteScript("shell", "PS1='inner$ ' exec /bin/bash --norc --noprofile -i");
+  InShell("; echo stopped $?; read; fg", {.environment = {{"COMSPEC", scratch.Path("shell")}}});
+  session->Expect("log:").Type("i").Expect("inner$");
+  session->Type("suspend{Enter}").Expect("stopped 148");
+  session->Type("{Enter}").Type("echo back in $((6 * 7)){Enter}").Expect("back in 42");
+  session->Type("exit{Enter}").Expect("log: back.").Type("q").ExpectExit(0);
+  ExpectPutBack();
+}
+
 // The child is one of ours, or the command interpreter, and the parent waits for its end.
 TEST_F(Terminal, AnEndThatAParentIsSentEndsItsChildFirst) {
   scratch.WriteScript("child", "exec " PROBE);
