@@ -250,6 +250,20 @@ void GiveTerminalTo(pid_t group) {
   sigprocmask(SIG_SETMASK, &mask, nullptr);
 }
 
+// The program stops in the place of a child's group that froze with the terminal in hand, and hands
+// it back once it is in the front again. Gone on in the background, it stops again, as a program
+// that reads there does; where no one took the terminal, as where the stop was not let stop it, the
+// group just goes on.
+void SuspendWith(pid_t jobs) {
+  for (int signal = SIGTSTP;; signal = SIGTTIN) {
+    StopBy(signal);
+    const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    if (foreground == getpgrp()) GiveTerminalTo(jobs);
+    if (foreground == getpgrp() || foreground == jobs || foreground < 0) break;
+  }
+  kill(-jobs, SIGCONT);
+}
+
 bool IsOneOf(std::string_view terminal, std::initializer_list<std::string_view> families) {
   return std::ranges::any_of(families, [&](auto family) { return Contains(terminal, family); });
 }
@@ -311,11 +325,12 @@ int RunChild(const Command& command) {
     // program has it. One that SIGSTOP froze is left to whoever froze it, but for a shell that
     // keeps its jobs in a group of their own: its `suspend` freezes that group, terminal in hand.
     const pid_t jobs = getpgid(child);
-    const bool own_jobs = jobs != getpgrp() && tcgetpgrp(STDIN_FILENO) == jobs;
-    if (WSTOPSIG(status) == SIGSTOP && !own_jobs) continue;
-    StopBy(own_jobs ? SIGTSTP : WSTOPSIG(status));
-    if (own_jobs) GiveTerminalTo(jobs);
-    kill(own_jobs ? -jobs : child, SIGCONT);
+    if (jobs != getpgrp() && tcgetpgrp(STDIN_FILENO) == jobs) {
+      SuspendWith(jobs);
+    } else if (WSTOPSIG(status) != SIGSTOP) {
+      StopBy(WSTOPSIG(status));
+      kill(child, SIGCONT);
+    }
   }
   terminal_child = 0;
   return status;

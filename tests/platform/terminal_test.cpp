@@ -167,13 +167,16 @@ TEST_F(Terminal, AStopPutsItBackAndGoingOnTakesItAgainAndPaintsItWhole) {
 }
 
 // A shell with job control that the program started, whose `suspend` freezes its own group with
-// the terminal in hand, gives the terminal to the user's shell, and `fg` hands it back to it.
+// the terminal in hand, gives the terminal to the user's shell; `bg` leaves it there, and `fg`
+// hands it back to the shell.
 TEST_F(Terminal, AShellStartedWithItsOwnJobsThatSuspendsItselfGivesTheUserHisShell) {
   scratch.WriteScript("shell", "PS1='inner$ ' exec /bin/bash --norc --noprofile -i");
-  InShell("; echo stopped $?; read; fg", {.environment = {{"COMSPEC", scratch.Path("shell")}}});
+  InShell("; echo stopped $?; read; bg; read line; echo outer $line; fg",
+          {.environment = {{"COMSPEC", scratch.Path("shell")}}});
   session->Expect("log:").Type("i").Expect("inner$");
   session->Type("suspend{Enter}").Expect("stopped 148");
-  session->Type("{Enter}").Type("echo back in $((6 * 7)){Enter}").Expect("back in 42");
+  session->Type("{Enter}").Expect("probe &").Type("x{Enter}").Expect("outer x");
+  session->Type("echo back in $((6 * 7)){Enter}").Expect("back in 42");
   session->Type("exit{Enter}").Expect("log: back.").Type("q").ExpectExit(0);
   ExpectPutBack();
 }
