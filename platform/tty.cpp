@@ -228,6 +228,8 @@ void HandleSignals() {
   for (const int signal : kStopSignals) HandleIfAtDefault(signal, OnStop);
   // These two come back as failed writes instead.
   for (const int signal : {SIGPIPE, SIGXFSZ}) Handle(signal, SIG_IGN);
+  // Found ignored, it would have the system bury each child unasked, and with it how it ended.
+  Handle(SIGCHLD, SIG_DFL);
 
   // Disturbances get through only during a wait, so none can slip in just before it.
   sigset_t disturbances;

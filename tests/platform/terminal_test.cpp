@@ -269,6 +269,11 @@ TEST_F(Terminal, CupsGetsOneJobInUtf8WithoutItsLastFormFeedAndItsRefusalsAreErro
 
   scratch.WriteScript("lp", "exit 1");
   session->Type("p").Expect("error0 error57.");
+
+  // Started with the ends of children ignored, the program still learns how its own ended.
+  Start({.environment = {{"PINTALLY_PRINTER", ""}, {"PATH", scratch.Path()}},
+         .ignored_signals = {SIGCHLD}});
+  session->Type("p").Expect("log: error57.");
 }
 
 // A pipe that is full and never read, an `lp` that takes nothing, an `lpstat` that never answers.
