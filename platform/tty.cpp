@@ -228,6 +228,8 @@ void HandleSignals() {
   for (const int signal : kStopSignals) HandleIfAtDefault(signal, OnStop);
   // These two come back as failed writes instead.
   for (const int signal : {SIGPIPE, SIGXFSZ}) Handle(signal, SIG_IGN);
+  // Found ignored, it would have the system bury each child unasked, and with it how it ended.
+  Handle(SIGCHLD, SIG_DFL);
 
   // Disturbances get through only during a wait, so none can slip in just before it.
   sigset_t disturbances;
@@ -237,6 +239,31 @@ void HandleSignals() {
     sigaddset(&disturbances, signal);
   }
   sigprocmask(SIG_BLOCK, &disturbances, &mask_while_waiting);
+}
+
+void GiveTerminalTo(pid_t group) {
+  // Held off, the signal that a process out of the foreground gets for this would not stop it.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTTOU);
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, &stop, &mask);
+  tcsetpgrp(STDIN_FILENO, group);
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+}
+
+// The program stops in the place of a child's group that froze with the terminal in hand, and hands
+// it back once it is in the front again. Gone on in the background, it stops again, as a program
+// that reads there does; where no one took the terminal, as where the stop was not let stop it, the
+// group just goes on.
+void SuspendWith(pid_t jobs) {
+  for (int signal = SIGTSTP;; signal = SIGTTIN) {
+    StopBy(signal);
+    const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    if (foreground == getpgrp()) GiveTerminalTo(jobs);
+    if (foreground == getpgrp() || foreground == jobs || foreground < 0) break;
+  }
+  kill(-jobs, SIGCONT);
 }
 
 bool IsOneOf(std::string_view terminal, std::initializer_list<std::string_view> families) {
@@ -297,24 +324,22 @@ int RunChild(const Command& command) {
     }
     if (!WIFSTOPPED(status)) break;
     // One that gave the terminal back stops the program too, so that the shell that started the
-    // program has it. One that SIGSTOP froze is left to whoever froze it.
-    if (WSTOPSIG(status) == SIGSTOP) continue;
-    StopBy(WSTOPSIG(status));
-    kill(child, SIGCONT);
+    // program has it. One that SIGSTOP froze is left to whoever froze it, but for a shell that
+    // keeps its jobs in a group of their own: its `suspend` freezes that group, terminal in hand.
+    const pid_t jobs = getpgid(child);
+    if (jobs != getpgrp() && tcgetpgrp(STDIN_FILENO) == jobs) {
+      SuspendWith(jobs);
+    } else if (WSTOPSIG(status) != SIGSTOP) {
+      StopBy(WSTOPSIG(status));
+      kill(child, SIGCONT);
+    }
   }
   terminal_child = 0;
   return status;
 }
 
 void Reclaim() {
-  // Held off, the signal that a process out of the foreground gets for this would not stop it.
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTTOU);
-  sigset_t mask;
-  sigprocmask(SIG_BLOCK, &stop, &mask);
-  tcsetpgrp(STDIN_FILENO, getpgrp());
-  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  GiveTerminalTo(getpgrp());
   SwitchOffWhatAChildLeft();
   SetMode(Mode::Ordinary);
 }

@@ -166,6 +166,21 @@ TEST_F(Terminal, AStopPutsItBackAndGoingOnTakesItAgainAndPaintsItWhole) {
   ExpectPutBack();
 }
 
+// A shell with job control that the program started, whose `suspend` freezes its own group with
+// the terminal in hand, gives the terminal to the user's shell; `bg` leaves it there, and `fg`
+// hands it back to the shell.
+TEST_F(Terminal, AShellStartedWithItsOwnJobsThatSuspendsItselfGivesTheUserHisShell) {
+  scratch.WriteScript("shell", "PS1='inner$ ' exec /bin/bash --norc --noprofile -i");
+  InShell("; echo stopped $?; read; bg; read line; echo outer $line; fg",
+          {.environment = {{"COMSPEC", scratch.Path("shell")}}});
+  session->Expect("log:").Type("i").Expect("inner$");
+  session->Type("suspend{Enter}").Expect("stopped 148");
+  session->Type("{Enter}").Expect("probe &").Type("x{Enter}").Expect("outer x");
+  session->Type("echo back in $((6 * 7)){Enter}").Expect("back in 42");
+  session->Type("exit{Enter}").Expect("log: back.").Type("q").ExpectExit(0);
+  ExpectPutBack();
+}
+
 // The child is one of ours, or the command interpreter, and the parent waits for its end.
 TEST_F(Terminal, AnEndThatAParentIsSentEndsItsChildFirst) {
   scratch.WriteScript("child", "exec " PROBE);
@@ -254,6 +269,11 @@ TEST_F(Terminal, CupsGetsOneJobInUtf8WithoutItsLastFormFeedAndItsRefusalsAreErro
 
   scratch.WriteScript("lp", "exit 1");
   session->Type("p").Expect("error0 error57.");
+
+  // Started with the ends of children ignored, the program still learns how its own ended.
+  Start({.environment = {{"PINTALLY_PRINTER", ""}, {"PATH", scratch.Path()}},
+         .ignored_signals = {SIGCHLD}});
+  session->Type("p").Expect("log: error57.");
 }
 
 // A pipe that is full and never read, an `lp` that takes nothing, an `lpstat` that never answers.
