@@ -1149,24 +1149,41 @@ void ExpectMadeAfterAll(Session& saver, const Scratch& scratch, const std::strin
   EXPECT_THAT(found.hidden, testing::IsEmpty());
 }
 
+// The sample league in league/, and a save of it held at the rename where `cut` would kill it:
+// under `wrapper`, if any, and strace, which also takes `traced`, its calls and faults.
+struct HeldSave {
+  HeldSave(const Save& save, const std::string& cut, std::vector<std::string> wrapper,
+           const std::vector<std::string>& traced) {
+    PutSample(scratch, "league/");
+    control = scratch.Read("league/SAMPLE.CTL");
+    wrapper.insert(wrapper.end(), {"/usr/bin/strace", "-o", log.Path("calls")});
+    for (const std::string& option : traced) wrapper.insert(wrapper.end(), {"-e", option});
+    wrapper.insert(wrapper.end(), {"-e", std::regex_replace(cut, std::regex("KILL"), "STOP"),
+                                   ProgramPath(save.program), "/F:SAMPLE"});
+    Setting setting = Traced();
+    setting.directory = "league/";
+    const std::string program = wrapper.front();
+    wrapper.erase(wrapper.begin());
+    saver.emplace(scratch, program, wrapper, setting);
+    LeadToTheStop(*saver, log, save.dialogue);
+  }
+
+  Scratch scratch;
+  Scratch log;
+  std::string control;  // What the control file held before the save.
+  std::optional<Session> saver;
+};
+
 // Save & Exit stopped at a rename while its folder is moved: it goes on in the folder where it
 // began, wherever that now lies, and reports a save that leaves the league there whole and new.
 TEST(SaveHolds, GoOnInTheirFolderWhereverItIsMoved) {
   for (const auto& [save, cut] : kCutSaves) {
     SCOPED_TRACE(save.name);
     const Folder after = SampleSavedIn("league/", "", save).at("league/");
-    const Scratch scratch;
-    const Scratch log;
-    PutSample(scratch, "league/");
-    const std::string control = scratch.Read("league/SAMPLE.CTL");
-    Setting setting = Traced();
-    setting.directory = "league/";
-    Session saver(scratch, "/usr/bin/strace",
-                  {"-o", log.Path("calls"), "-e", "trace=/^rename", "-e",
-                   std::regex_replace(cut, std::regex("KILL"), "STOP"), ProgramPath(save.program),
-                   "/F:SAMPLE"},
-                  setting);
-    LeadToTheStop(saver, log, save.dialogue);
+    HeldSave holding(save, cut, {}, {"trace=/^rename"});
+    const Scratch& scratch = holding.scratch;
+    const std::string& control = holding.control;
+    Session& saver = *holding.saver;
     const std::optional<pid_t> held = JournalOwnerIn(scratch, "league/");
     ASSERT_TRUE(held) << "The save left no journal.";
     fs::rename(scratch.Path("league"), scratch.Path("moved"));
@@ -1190,19 +1207,11 @@ TEST(SavesWithoutLocks, InAnotherSpaceOfProcessNumbersAreJudgedByTheAgeOfTheirJo
   for (const auto& [save, cut] : kCutSaves) {
     SCOPED_TRACE(save.name);
     const Folder after = SampleSavedIn("league/", "", save).at("league/");
-    const Scratch scratch;
-    const Scratch log;
-    PutSample(scratch, "league/");
-    const std::string control = scratch.Read("league/SAMPLE.CTL");
-    Setting setting = Traced();
-    setting.directory = "league/";
-    Session saver(scratch, "/usr/bin/unshare",
-                  {"--pid", "--fork", "--mount-proc", "/usr/bin/strace", "-o", log.Path("calls"),
-                   "-e", "trace=/^rename,flock", "-e", "inject=flock:error=ENOLCK", "-e",
-                   std::regex_replace(cut, std::regex("KILL"), "STOP"), ProgramPath(save.program),
-                   "/F:SAMPLE"},
-                  setting);
-    LeadToTheStop(saver, log, save.dialogue);
+    HeldSave holding(save, cut, {"/usr/bin/unshare", "--pid", "--fork", "--mount-proc"},
+                     {"trace=/^rename,flock", "inject=flock:error=ENOLCK"});
+    const Scratch& scratch = holding.scratch;
+    const std::string& control = holding.control;
+    Session& saver = *holding.saver;
     const auto stopped = scratch.Snapshot();
     for (const Opening& opening : kOpenings) {
       SCOPED_TRACE(opening.program);
