@@ -68,12 +68,6 @@ std::string PlaceOf(const std::string& native_path) {
   return directory.data() + std::string(separator) + native_path.substr(native_path.rfind('/') + 1);
 }
 
-bool IsOwnSpelling(const std::string& native_path) {
-  const std::string directory = DirectoryOf(native_path);
-  const std::string name = native_path.substr(native_path.rfind('/') + 1);
-  return Spelling(directory, name) == name;
-}
-
 std::string DirectoryOf(const std::string& native_path) {
   const std::size_t slash = native_path.rfind('/');
   return slash == std::string::npos ? "./" : native_path.substr(0, slash + 1);

@@ -19,10 +19,6 @@ std::string FollowLinks(const std::string& native_path);
 // The same file by its directory's real path, whichever way a program comes to it.
 std::string PlaceOf(const std::string& native_path);
 
-// Whether the last name is spelled as on the disk, or the directory holds no name that differs
-// from it in letter case alone.
-bool IsOwnSpelling(const std::string& native_path);
-
 // The directory part of a native path, with its closing slash; "./" when there is none.
 std::string DirectoryOf(const std::string& native_path);
 
